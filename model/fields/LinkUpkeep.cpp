@@ -1,0 +1,129 @@
+#include "model/fields/LinkUpkeep.hpp"
+
+namespace ordalis::detail {
+
+using qd::zero::Borrowed;
+
+const ModelElement& StoredHandle::resolve(const Owner& owner, const Property& property) const {
+    if (m_target.isEmpty()) return m_target;
+    if (!m_target) {
+        if (m_target->getModel() != owner.getModel()) basicSet(owner, {});
+    } else if (m_target->isProxy()) {
+        const ModelElement element = owner.resolveProxyIn(property, m_target);
+        const Property& opposite = property->getOpposite();
+        if (!element->isProxy() && (opposite.isEmpty() || owner._inverseContainsThis(element.get(), opposite))) {
+            basicSet(owner, element);
+        }
+    }
+    return m_target;
+}
+
+void StoredHandle::set(Owner& owner, const Property& property, Owner* target, const Tag& tag) {
+    owner.refuseIfProxy();
+    const bool dropsProxy =
+        !tag.resolvesProxies() && target != nullptr && !target->isProxy() && m_target && m_target->isProxy();
+    if (!dropsProxy && resolve(owner, property).get() == target) return;
+    owner.checkCompatibleModel(target, property);
+
+    auto transaction = owner.getModel()->beginTransaction(false);
+    owner.notifyEditing(property->getIndex());
+    if (!dropsProxy) releaseTarget(owner, property);
+    basicSet(owner, Borrowed<ModelElement>(target));
+    if (property->isComposite()) {
+        owner._setContainedByThis(target, property);
+    } else {
+        owner._inverseAddThis(target, property->getOpposite(), true);
+    }
+    transaction.commit({});
+}
+
+void StoredHandle::basicSet(const Owner& owner, const ModelElement& target) const {
+    if (m_target != target) owner.basicAssign(m_target, target);
+}
+
+void StoredHandle::releaseTarget(Owner& owner, const Property& property) const {
+    if (property->isComposite()) {
+        Owner::_basicSetUncontained(m_target.get());
+    } else {
+        owner._inverseRemoveThis(m_target.get(), property->getOpposite());
+    }
+}
+
+void StoredHandle::inverseAdd(Owner& owner, const Property& property, const ModelElement& other) {
+    owner.notifyEditing(property->getIndex());
+    if (!property->isComposite() && !containsProxyTo(owner, other)) releaseTarget(owner, property);
+    basicSet(owner, other);
+}
+
+void StoredHandle::inverseRemove(Owner& owner, const Property& property) {
+    owner.notifyEditing(property->getIndex());
+    basicSet(owner, {});
+}
+
+bool StoredHandle::containsProxyTo(const Owner& owner, const ModelElement& other) const {
+    if (m_target && m_target->isProxy() && owner.getModel()->peekResolveProxy(owner, m_target) == other) {
+        basicSet(owner, other);
+    }
+    return m_target == other;
+}
+
+void StoredHandle::destroyChild(Owner& owner, const Property& property, bool first, bool second) {
+    if (!m_target) return;
+    owner.notifyEditing(property->getIndex());
+    m_target->destroyRecursively(first, false, second);
+    basicSet(owner, {});
+}
+
+Owner* container_side::get(const Owner& child, const Property& property) noexcept {
+    return child.container() && child.isContainedThrough(property->getOpposite()) ? child.container().get() : nullptr;
+}
+
+void container_side::set(Owner& child, const Property& property, Owner* owner) {
+    child.refuseIfProxy();
+    if (get(child, property) == owner) return;
+    if (owner != nullptr) {
+        owner->refuseIfProxy();
+        owner->checkCompatibleModel(&child, property->getOpposite());
+    }
+    auto transaction = child.getModel()->beginTransaction(false);
+    inverseAdd(child, property, owner);
+    child._inverseAddThis(owner, property->getOpposite(), true);
+    transaction.commit({});
+}
+
+void container_side::basicSet(Owner& child, const Property& property, Owner* owner) {
+    child.basicSetContainer(owner, property->getOpposite(), property->getIndex());
+}
+
+void container_side::inverseAdd(Owner& child, const Property& property, Owner* owner) {
+    child.notifyEditing(property->getIndex());
+    // Leaving the owner that it already has would cost the child the entry just made for it.
+    if (get(child, property) != owner) child.makeUncontained();
+    basicSet(child, property, owner);
+}
+
+void container_side::inverseRemove(Owner& child, const Property& property) {
+    child.notifyEditing(property->getIndex());
+    basicSet(child, property, nullptr);
+}
+
+void destroyChildren(qd::zero::ReferenceCollection& children, bool first, bool second) {
+    for (const ModelElement& child : children.getAllValuesAndProxies()) child->destroyRecursively(first, false, second);
+    Owner::_basicClear(children);
+}
+
+void disassociateTargets(qd::zero::ReferenceCollection& targets) {
+    for (const ModelElement& target : targets.getAllValues()) {
+        targets.getOwner()->_inverseRemoveThis(target.get(), targets.getOpposite());
+    }
+    Owner::_basicClear(targets);
+}
+
+void leaveProxy(const Owner& owner, const Property& property, const ModelElement& target,
+                boost::optional<qd::zero::ProxyId>& id) {
+    if (!target || target->isProxy() || target->getModel() == owner.getModel()) return;
+    if (!id) id = owner._getPersistentProxyId();
+    owner._convertToProxy(target.get(), property->getOpposite(), *id);
+}
+
+}  // namespace ordalis::detail

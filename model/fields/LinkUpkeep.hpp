@@ -1,0 +1,54 @@
+#pragma once
+
+#include "model/Description.hpp"
+#include "platform/qd0/ReferenceCollection.hpp"
+
+// The work of the link fields that does not depend on the class of the linked elements.
+namespace ordalis::detail {
+
+/// One stored handle: a child, or the target of a plain reference. Reading may change it, hence the `const` members.
+class StoredHandle {
+public:
+    const ModelElement& stored() const noexcept { return m_target; }
+
+    /// The handle, after a proxy has given way to its element and a dead element of another model has been dropped.
+    const ModelElement& resolve(const Owner& owner, const Property& property) const;
+
+    /// Replaces the target, with upkeep on the old one and the new one. Under a tag that resolves no proxies, a stored
+    /// proxy is simply dropped for a real element.
+    void set(Owner& owner, const Property& property, Owner* target, const Tag& tag);
+    void basicSet(const Owner& owner, const ModelElement& target) const;
+
+    void inverseAdd(Owner& owner, const Property& property, const ModelElement& other);
+    void inverseRemove(Owner& owner, const Property& property);
+    bool containsProxyTo(const Owner& owner, const ModelElement& other) const;
+
+    void destroyChild(Owner& owner, const Property& property, bool first, bool second);
+
+private:
+    void releaseTarget(Owner& owner, const Property& property) const;
+
+    mutable ModelElement m_target;
+};
+
+/// A child's view of its owner: the framework's container link, seen through the opposite of a containment.
+namespace container_side {
+
+Owner* get(const Owner& child, const Property& property) noexcept;
+void set(Owner& child, const Property& property, Owner* owner);
+void basicSet(Owner& child, const Property& property, Owner* owner);
+void inverseAdd(Owner& child, const Property& property, Owner* owner);
+void inverseRemove(Owner& child, const Property& property);
+
+}  // namespace container_side
+
+void destroyChildren(qd::zero::ReferenceCollection& children, bool first, bool second);
+
+/// Makes every target forget the collection's owner, then empties the collection.
+void disassociateTargets(qd::zero::ReferenceCollection& targets);
+
+/// If `target` is a live element of another model, its end of `owner`'s `property` gets a proxy for `owner`.
+void leaveProxy(const Owner& owner, const Property& property, const ModelElement& target,
+                boost::optional<qd::zero::ProxyId>& id);
+
+}  // namespace ordalis::detail

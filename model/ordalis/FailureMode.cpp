@@ -1,0 +1,18 @@
+#include "model/ordalis/FailureMode.hpp"
+
+#include "model/DescribedElement.ipp"
+#include "model/ordalis/FailureModeContainer.hpp"
+
+namespace ordalis {
+
+template class detail::DescribedElement<FailureModeDescription>;
+
+FailureModeContainer FailureMode::Impl::getModeContainer() const { return field<Own::Container>().get(*this); }
+void FailureMode::Impl::setModeContainer(const FailureModeContainer& owner) {
+    field<Own::Container>().set(*this, owner);
+}
+void FailureMode::Impl::basicSetModeContainer(const FailureModeContainer& owner) {
+    field<Own::Container>().basicSet(*this, owner);
+}
+
+}  // namespace ordalis

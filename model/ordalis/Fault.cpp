@@ -1,0 +1,23 @@
+#include "model/ordalis/Fault.hpp"
+
+#include "model/DescribedElement.ipp"
+#include "model/ordalis/FailureMode.hpp"
+#include "model/ordalis/FaultContainer.hpp"
+
+namespace ordalis {
+
+template class detail::DescribedElement<FaultDescription>;
+
+FailureMode Fault::Impl::getFailureMode() const { return field<Own::Mode>().get(*this); }
+void Fault::Impl::setFailureMode(const FailureMode& mode) { field<Own::Mode>().set(*this, mode); }
+void Fault::Impl::basicSetFailureMode(const FailureMode& mode) { field<Own::Mode>().basicSet(*this, mode); }
+
+FaultContainer Fault::Impl::getFaultContainer() const { return field<Own::Container>().get(*this); }
+void Fault::Impl::setFaultContainer(const FaultContainer& owner) { field<Own::Container>().set(*this, owner); }
+void Fault::Impl::basicSetFaultContainer(const FaultContainer& owner) {
+    field<Own::Container>().basicSet(*this, owner);
+}
+
+void Fault::Impl::BuilderImpl::doSetFailureMode(const FailureMode& mode) { slot<Own::Mode>().store(mode); }
+
+}  // namespace ordalis

@@ -1,0 +1,16 @@
+#include "model/ordalis/FaultContainer.hpp"
+
+#include "model/DescribedElement.ipp"
+#include "model/ordalis/FaultContainerSet.hpp"
+
+namespace ordalis {
+
+template class detail::DescribedElement<FaultContainerDescription>;
+
+FaultContainerSet FaultContainer::Impl::getFaultContainerSet() const { return field<Own::Set>().get(*this); }
+void FaultContainer::Impl::setFaultContainerSet(const FaultContainerSet& owner) { field<Own::Set>().set(*this, owner); }
+void FaultContainer::Impl::basicSetFaultContainerSet(const FaultContainerSet& owner) {
+    field<Own::Set>().basicSet(*this, owner);
+}
+
+}  // namespace ordalis
