@@ -1,0 +1,179 @@
+#include <cmath>
+#include <optional>
+
+#include "tests/support/Fixture.hpp"
+
+namespace test {
+namespace {
+
+using Transactions = ModelTest;
+using Storage = ModelElement::Impl::Storage;
+
+TEST_F(Transactions, AnAbandonedInnerOneRestoresItsBeginningAndTheOuterOneCommits) {
+    auto outer = model->beginTransaction(false);
+    a->setFaultName(u"kept");
+    b->setFaultContainer(right);
+    const std::string before = stateOf(model);
+    Fault created;
+    {
+        const auto inner = model->beginTransaction(false);
+        a->setFaultName(u"lost");
+        created = right->createIntoFaults(KDFault::Builder().setFailureMode(mode), kFresh);
+        a->setFaultContainer(right);
+        c->setTriggerOn(trigger);
+        set->destroy();
+        modes->destroy();
+        EXPECT_EQ(model->size(), 0U);
+    }
+    EXPECT_EQ(stateOf(model), before);
+    EXPECT_TRUE(a && !created);
+    EXPECT_EQ(created->useCount(), 1);
+    outer.commit({});
+    EXPECT_EQ(stateOf(model), before);
+}
+
+TEST_F(Transactions, EndFromTheInsideOut) {
+    const std::string before = stateOf(model);
+    std::optional outer(model->beginTransaction(false));
+    auto inner = model->beginTransaction(false);
+    a->setProbability(1);
+    EXPECT_RAISES("TransactionNotInnermost", outer->commit({}));
+    EXPECT_RAISES("TransactionOpen", model->close());
+    EXPECT_RAISES("TransactionOpen", model->link(Model::create()));
+    outer.reset();
+    EXPECT_RAISES("TransactionNotInnermost", inner.commit({}));
+    EXPECT_EQ(stateOf(model), before);
+}
+
+TEST_F(Transactions, SpanLinkedModelsAndKeepThemOpen) {
+    std::optional<SampleModel> other(std::in_place);
+    model->link(other->model);
+    const Fault foreign = other->a;
+    {
+        const auto abandoned = model->beginTransaction(false);
+        foreign->setFailureMode(mode);
+        a->setFailureMode(other->mode);
+    }
+    EXPECT_THAT(other->mode->getAssociatedFaults(), ElementsAre(foreign, other->b));
+    EXPECT_THAT(mode->getAssociatedFaults(), ElementsAre(a, b));
+
+    auto transaction = model->beginTransaction(false);
+    other.reset();
+    EXPECT_TRUE(foreign);
+    transaction.commit({});
+    EXPECT_FALSE(foreign);
+}
+
+TEST_F(Transactions, AlsoUndoAChangeOfADestroyedElementThatLosesItsLastHandle) {
+    Fault dead = deadFault();
+    const auto abandoned = model->beginTransaction(false);
+    dead->setFaultName(u"a text too long to be stored in place");
+    dead = {};
+}
+
+using Listeners = ModelTest;
+
+TEST_F(Listeners, GetTheOldValuesOfRealChangesAtTheOutermostCommit) {
+    Recorder recorder(model);
+    std::vector<ModelElement> changed;
+    recorder.onChanged = [&](const ModelElement& element, const Storage& old) {
+        changed.push_back(element);
+        const auto oldValue = [&](const meta::Property& property) {
+            return old.getOldValue(property, Tag::PUBLIC_ACCESS);
+        };
+        if (element == a) {
+            EXPECT_EQ(oldValue(handles().m_Fault_probability).getValue<double>(), 0.0);
+            EXPECT_EQ(oldValue(handles().m_Fault_triggerOn).getValue<Trigger>(), trigger);
+            EXPECT_EQ(oldValue(handles().m_Fault_faultContainer).getValue<FaultContainer>(), left);
+            EXPECT_RAISES("NoOldValue", oldValue(handles().m_Fault_faultName));
+        } else if (element == trigger) {
+            EXPECT_EQ(old.getOldContainer(), a);
+        } else {
+            const auto& entries = oldValue(handles().m_FaultContainer_faults).getValue<ReferenceCollection&>();
+            EXPECT_EQ(stored(entries),
+                      (element == left ? std::vector<ModelElement>{a, b, c} : std::vector<ModelElement>{}));
+        }
+    };
+
+    auto transaction = model->beginTransaction(false);
+    a->setProbability(0.1);
+    a->setProbability(0.2);
+    a->setTriggerOn({});
+    a->setFaultContainer(right);
+    // These come to nothing.
+    a->setFaultName(u"there and back");
+    a->setFaultName(u"");
+    symbol->setConditional({});
+    symbol->setConditional(condition);
+    {
+        const auto abandoned = model->beginTransaction(false);
+        mode->destroy();
+    }
+    EXPECT_THAT(changed, IsEmpty());
+    transaction.commit({});
+    EXPECT_THAT(changed, ElementsAre(a, trigger, left, right));
+}
+
+TEST_F(Listeners, CanVetoACommit) {
+    Recorder recorder(model);
+    recorder.onChanged = [](const ModelElement&, const Storage&) { reportException<qd0::messages::InvalidValue>(); };
+    EXPECT_REFUSED("InvalidValue", set->destroy());
+    EXPECT_THAT(recorder.take(), testing::EndsWith("!"));
+}
+
+using Stores = ModelTest;
+
+TEST_F(Stores, AreSizedByTheirClass) {
+    EXPECT_EQ(a->createChanges()->getCount(), 11U);
+    EXPECT_EQ(a->createStorage()->getCount(), 12U);
+    EXPECT_EQ(a->createStorage()->getMetaClass(), KDFault::metaClass());
+    EXPECT_EQ(symbol->createChanges()->getUuid(), symbol->getUuid());
+    EXPECT_EQ(symbol->createStorage()->getModel(), model);
+}
+
+TEST_F(Stores, BringBackWholePropertiesThatWereAnnouncedByIndex) {
+    const std::string before = stateOf(model);
+    {
+        const auto abandoned = model->beginTransaction(false);
+        for (const ModelElement& element : model->getElements()) {
+            for (const auto& property : propertiesOf(element->getMetaClass()))
+                element->notifyModifying(property->getIndex());
+        }
+    }
+    EXPECT_EQ(stateOf(model), before);
+
+    std::vector<std::pair<ModelElement, std::unique_ptr<Storage>>> stores;
+    for (const ModelElement& element : model->getElements()) {
+        const auto& store = stores.emplace_back(element, element->createStorage()).second;
+        for (PropertyIndex index = 0; index < store->getCount(); ++index) {
+            element->copyValue(store.get(), index);
+            store->setChanged(index, true);
+        }
+    }
+    a->setFaultContainer(right);
+    a->setFailureMode({});
+    b->setTriggerOn(trigger);
+    symbol->setName(u"changed");
+    for (const auto& [element, store] : stores) element->copyStateFromStorage(store.get());
+    EXPECT_EQ(stateOf(model), before);
+}
+
+TEST_F(Stores, KeepAMarkUnlessTheValueIsCertainlyTheSame) {
+    const auto staysMarked = [](const ModelElement& element, PropertyIndex index) {
+        const auto store = element->createStorage();
+        element->copyValue(store.get(), index);
+        store->setChanged(index, true);
+        store->revertUnchanged(element.get());
+        return store->isChanged(index);
+    };
+    a->setProbability(NAN);
+    EXPECT_TRUE(staysMarked(a, 4));
+    EXPECT_FALSE(staysMarked(b, 4));
+    EXPECT_FALSE(staysMarked(a, 10));
+    EXPECT_FALSE(staysMarked(right, 5)) << "no entry";
+    EXPECT_FALSE(staysMarked(modes, 3)) << "one entry";
+    EXPECT_TRUE(staysMarked(left, 5)) << "longer sequences are not compared";
+}
+
+}  // namespace
+}  // namespace test
