@@ -95,7 +95,7 @@ private:
     std::size_t findThroughProxy(const T& element) const;
     std::size_t findDuplicate(const T& element) const;
 
-    // Parts of the edits.
+    // Steps of the edits.
     void resolveProxies(bool localOnly) const;
     void claimProxyAt(std::size_t index, const T& element);
     void assign(T* slot, const T& element);

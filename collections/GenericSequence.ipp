@@ -43,7 +43,9 @@ public:
         return isAcceptable(element, T::metaClass()) && m_sequence.contains(T(element));
     }
 
-    ModelElement genericAt(std::size_t index) const override { return *position(index, size()); }
+    ModelElement genericAt(std::size_t index) const override {
+        return m_sequence.copyResolved(position(index, size()));
+    }
 
     void genericInsert(const ModelElement& element, std::size_t index) override {
         if (checkAcceptable(element, T::metaClass())) m_sequence.insert(position(index, size() + 1), T(element));

@@ -32,15 +32,17 @@ public:
     /// both give the end. Raises what `checkCompatibleModel` raises.
     std::pair<const_iterator, bool> insert(const T& element) {
         if (!element) return {end(), false};
-        const T inserted = element;  // The handle may be an entry of the collection that the element is about to leave.
-        this->checkCompatibleModel(inserted.get());
-        if (inserted->isProxy()) this->addProxy(inserted);
-        if (inserted->isProxy() || basicContains(inserted)) return {find(inserted), false};
-        this->edit([&] {
-            insertResolved(inserted);
-            this->linkElement(*inserted);
-        });
-        return {find(inserted), true};
+        this->checkCompatibleModel(element.get());
+        if (element->isProxy()) this->addProxy(element);
+        const Borrowed<T> inserted(element.get());  // `element` may be an entry of the collection that it now leaves.
+        const bool isNew = !element->isProxy() && !basicContains(element);
+        if (isNew) {
+            this->edit([&] {
+                insertResolved(element);
+                this->linkElement(*element);
+            });
+        }
+        return {find(inserted), isNew};
     }
 
     /// Returns the position after the erased one.

@@ -66,7 +66,7 @@ protected:
         using V = std::remove_cvref_t<std::invoke_result_t<decltype(Get), Impl>>;
         zobl::factory::defineProperty<V, X>(
             host, name, [](X* self) -> V { return (self->get()->*Get)(); },
-            [](X* self, V value) { (self->get()->*Set)(value); }, 0, nullptr);
+            [](X* self, const V& value) { (self->get()->*Set)(value); }, 0, nullptr);
     }
 
     /// A UUID, as its hyphenated text. Other text raises `InvalidValue`.
@@ -74,7 +74,7 @@ protected:
     static void addUuid(zobl::ZOBClass* host, const char* name) {
         zobl::factory::defineProperty<std::u16string, X>(
             host, name, [](X* self) { return qd::zero::uuidToText((self->get()->*Get)()); },
-            [](X* self, std::u16string text) { (self->get()->*Set)(parseUuid(text)); }, 0, nullptr);
+            [](X* self, const std::u16string& text) { (self->get()->*Set)(qd::zero::parseUuid(text)); }, 0, nullptr);
     }
 
     template <auto Get>
@@ -90,12 +90,6 @@ protected:
     }
 
 private:
-    static boost::uuids::uuid parseUuid(const std::u16string& text) {
-        const auto id = qd::zero::uuidFromText(text);
-        if (!id) qd::zero::reportException<qd0::messages::InvalidValue>();
-        return *id;
-    }
-
     template <class Sequence>
     static void attachWith(Sequence& (Impl::*getter)(), Impl& owner, const qd::zero::ModelElement& child) {
         (owner.*getter)().add(typename Sequence::value_type(child));

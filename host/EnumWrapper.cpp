@@ -80,6 +80,7 @@ void defineEnumValues(ZOBClass* hostClass, const zobl::ZOBClient* client, const 
 void installEnumConversions(const meta::Enum& enumeration) {
     const std::string& className = enumeration->getQualifiedName8();
     const ZOBClass& hostClass = ZOBClass::requireClass(makeInternedName(className.c_str()));
+    hostClass.getIterator();  // A host that defines its classes lazily has defined this one now.
     const zobl::ZOBInterned any = makeInternedName(zobl::kAnyType);
     for (const char* suffix : {"", " property", " scalar"}) {
         const zobl::ZOBInterned target = makeInternedName((className + suffix).c_str());

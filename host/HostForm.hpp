@@ -62,16 +62,13 @@ struct HostForm<E> : ArrayForm {
     }
 };
 
-/// Only an empty array stands for no element. Anything else that is no `X` raises `CannotCastIncompatibleTypes`.
 template <qd::zero::Handle X>
 struct HostForm<X> : ArrayForm {
     static const char* typeName() { return qd::zero::ti::hostNameOf(X::metaClass()); }
     static zobl::ZOBValue toHost(const X& element) {
         return {.array = qd::zero::ti::announceElement(element, X::metaClass())};
     }
-    static X fromHost(zobl::ZOBValue value) {
-        return X(qd::zero::ti::requireElementOrNone(value.array, X::metaClass()));
-    }
+    static X fromHost(zobl::ZOBValue value) { return elementFromArray<X>(value.array); }
 };
 
 /// A live view, which keeps the collection's owner in memory.

@@ -17,10 +17,11 @@ X selfFromInterface(zobl::ZOBInterface* object) {
     return X(qd::zero::ti::findElement(object, X::metaClass()).release(), qd::zero::AdoptReference{});
 }
 
-/// The same for the first object of an array.
+/// The element behind the first object of an array. Only an empty array gives an empty handle; anything else that is
+/// no `X` raises `CannotCastIncompatibleTypes`.
 template <qd::zero::Handle X>
 X elementFromArray(const qaArray_tag* array) {
-    return selfFromInterface<X>(vkGetArrayElement(array, 0).get());
+    return X(qd::zero::ti::requireElementOrNone(array, X::metaClass()));
 }
 
 /// The element of an accessor. Raises "InvalidHandle" if there is none.

@@ -40,7 +40,7 @@ private:
 };
 
 /// Writes a `V` to the element of class `C` behind a host object, through the function `F`.
-template <class V, class C, class F = void (*)(C*, V)>
+template <class V, class C, class F = void (*)(C*, const V&)>
 class AdaptedClassSetter final : public Setter {
 public:
     explicit AdaptedClassSetter(F function) noexcept : m_function(function) {}
@@ -66,7 +66,7 @@ void defineProperty(ZOBClass* hostClass, const char* name, V (*getter)(C*), int 
 }
 
 template <class V, class C>
-void defineProperty(ZOBClass* hostClass, const char* name, V (*getter)(C*), void (*setter)(C*, V), int flags,
+void defineProperty(ZOBClass* hostClass, const char* name, V (*getter)(C*), void (*setter)(C*, const V&), int flags,
                     impl::ReleaseHook hook) {
     hostClass->addProperty(std::make_unique<impl::PropertyImpl>(
         name, flags, std::make_unique<impl::AdaptedClassGetter<V, C>>(getter, hook),

@@ -137,7 +137,7 @@ void MetaPackageOrdalis_datamodel::initialize() {
     const Model::Thawer thaw = registry->freezer().thaw();
     meta::PropertySerializerRegistry* serializers = meta::PropertySerializerRegistry::getInstance();
 
-    const boost::uuids::uuid rootUuid = *uuidFromText(kRootUuid);
+    const boost::uuids::uuid rootUuid = parseUuid(kRootUuid);
     if (const ModelElement previous = model->findElement(rootUuid, FindElementBehavior::THIS_MODEL_ONLY)) {
         removeRootPackage(model, previous);
     }

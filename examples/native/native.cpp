@@ -1,7 +1,11 @@
 // Builds and edits a fault model from C++.
 #include <iostream>
 
-#include "model/Classes.hpp"
+#include "model/ordalis/FailureMode.hpp"
+#include "model/ordalis/FaultContainer.hpp"
+#include "model/ordalis/FaultContainerSet.hpp"
+#include "model/ordalis/KDFault.hpp"
+#include "model/ordalis/VLFault.hpp"
 
 namespace {
 

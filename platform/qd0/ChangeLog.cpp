@@ -32,7 +32,7 @@ void ChangeLog::note(const ModelElement::Impl& element, PropertyIndex index) {
 }
 
 ChangeLog::Entries ChangeLog::takeEntries() noexcept {
-    m_byElement.clear();
+    decltype(m_byElement)().swap(m_byElement);  // `clear` would wipe the buckets of the largest commit at every one.
     return std::exchange(m_entries, {});
 }
 

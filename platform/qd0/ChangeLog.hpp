@@ -25,7 +25,7 @@ public:
     }
 
     void clear() noexcept {
-        if (!m_entries.empty()) takeEntries();
+        if (!m_byElement.empty()) takeEntries();
     }
 
 private:

@@ -10,7 +10,7 @@ namespace qd::zero {
 
 std::size_t ElementIndex::home(const boost::uuids::uuid& id) const noexcept {
     // The top bits: they are the best mixed, and they keep the elements in order when the table doubles.
-    return services::hashers::QD0Hasher<boost::uuids::uuid>{}(id) >> (std::countl_zero(m_slots.size()) + 1);
+    return services::hashers::QD0Hasher<boost::uuids::uuid>{}(id) >> m_shift;
 }
 
 ElementImpl* ElementIndex::find(const boost::uuids::uuid& id) const noexcept {
@@ -49,7 +49,9 @@ void ElementIndex::place(ElementImpl& element) noexcept {
 
 void ElementIndex::grow() {
     const std::size_t slots = std::max<std::size_t>(64, 2 * m_slots.size());
-    for (ElementImpl* element : std::exchange(m_slots, std::vector<ElementImpl*>(slots))) {
+    const std::vector<ElementImpl*> previous = std::exchange(m_slots, std::vector<ElementImpl*>(slots));
+    m_shift = std::countl_zero(slots - 1);
+    for (ElementImpl* element : previous) {
         if (element != nullptr) place(*element);
     }
 }

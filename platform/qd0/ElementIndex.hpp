@@ -39,6 +39,7 @@ private:
 
     std::vector<ElementImpl*> m_slots;  ///< None, or a power of two of which at most half are taken.
     std::size_t m_size = 0;
+    int m_shift = 0;  ///< Turns a hash into a slot.
 };
 
 }  // namespace qd::zero

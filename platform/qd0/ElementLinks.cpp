@@ -152,12 +152,12 @@ ReferenceCollection& Impl::collectionOf(const meta::Property& property) const {
 void Impl::_basicAdd(ReferenceCollection& collection, const ModelElement& element) { collection.basicAdd(element); }
 
 void Impl::_basicRemove(ReferenceCollection& collection, const ModelElement& element) {
-    const ModelElement::Impl* leaving = element.get();  // `element` may be the very entry that goes.
+    const Borrowed<ModelElement> leaving(element.get());  // `element` may be the very entry that goes.
     collection.basicRemove(element);
     // A child that leaves its owner leaves with all its entries.
     const meta::Property& property = collection.getCollectionProperty();
     if (!property->isComposite() || property->isUnique()) return;
-    while (collection.basicContains(leaving->self())) collection.basicRemove(leaving->self());
+    while (collection.basicContains(leaving)) collection.basicRemove(leaving);
 }
 
 void Impl::_basicClear(ReferenceCollection& collection) { collection.basicClear(); }

@@ -35,10 +35,11 @@ void Transaction::commit(const boost::optional<Value>& result) {
 }
 
 void Transaction::abandon() noexcept {
-    while (m_journal->m_innermost != this) m_journal->m_innermost->abandon();
-    m_journal->undoTo(m_mark);
+    Journal& journal = *std::exchange(m_journal, nullptr);
+    while (journal.m_innermost != this) journal.m_innermost->abandon();
+    journal.undoTo(m_mark);
     if (ModelListener* listener = (*m_model)->listener()) listener->transactionAbandoned();
-    std::exchange(m_journal, nullptr)->returnTo(m_outer);
+    journal.returnTo(m_outer);
 }
 
 }  // namespace qd::zero

@@ -7,6 +7,7 @@
 #include <boost/uuid/uuid_io.hpp>
 
 #include "platform/gw/Utf.hpp"
+#include "platform/qd0/Messages.hpp"
 
 namespace qd::zero {
 
@@ -28,6 +29,12 @@ boost::optional<boost::uuids::uuid> uuidFromText(std::u16string_view text) noexc
         next += digits.size();
     }
     return id;
+}
+
+boost::uuids::uuid parseUuid(std::u16string_view text) {
+    const auto id = uuidFromText(text);
+    if (!id) reportException<qd0::messages::InvalidValue>();
+    return *id;
 }
 
 }  // namespace qd::zero

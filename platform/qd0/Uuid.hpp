@@ -15,4 +15,7 @@ std::u16string uuidToText(const boost::uuids::uuid& id);
 /// Reads exactly the hyphenated form, in either case. Any other text gives nothing.
 boost::optional<boost::uuids::uuid> uuidFromText(std::u16string_view text) noexcept;
 
+/// The same, but other text raises `InvalidValue`.
+boost::uuids::uuid parseUuid(std::u16string_view text);
+
 }  // namespace qd::zero

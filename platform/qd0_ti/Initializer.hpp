@@ -18,7 +18,7 @@ namespace qd::zero::ti::detail {
 std::unique_ptr<ModelElement::Builder> createBuilderFromStruct(const qaArray_tag* array, std::size_t index,
                                                                const Model& model, const meta::Class& metaClass);
 
-/// The same, for the first elements of an array of any length.
+/// The same. It is the form for callers that accept an array of any length.
 inline std::unique_ptr<ModelElement::Builder> createBuilderFromStructFirst(const qaArray_tag* array, std::size_t index,
                                                                            const Model& model,
                                                                            const meta::Class& metaClass) {

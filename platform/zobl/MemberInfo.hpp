@@ -16,8 +16,8 @@ namespace zobl {
 /// An access level, with the classes that are granted more or less than that.
 struct ExtendedAccess {
     int level = 0;
-    std::set<ZOBInterned> granted{};
-    std::set<ZOBInterned> denied{};
+    std::set<ZOBInterned> granted;
+    std::set<ZOBInterned> denied;
 };
 
 /// The types that a method takes and gives.
@@ -61,7 +61,7 @@ public:
     virtual const char* getDescription() const { return nullptr; }
     virtual const char* getDetailedDescription() const { return nullptr; }
     virtual int getMemberAccess() const { return 0; }
-    virtual ExtendedAccess getExtendedAccess() const { return {getMemberAccess()}; }
+    virtual ExtendedAccess getExtendedAccess() const { return {getMemberAccess(), {}, {}}; }
 
     virtual bool isDestructible() const { return true; }
     virtual bool isFirstArgDispatch() const { return true; }
@@ -106,8 +106,8 @@ public:
     virtual void setValue(ZOBInterface* self, ZOBValue value) const = 0;
     virtual bool isWritable() const { return true; }
 
-    virtual ExtendedAccess getExtendedGetAccess() const { return {getGetAccess()}; }
-    virtual ExtendedAccess getExtendedSetAccess() const { return {getSetAccess()}; }
+    virtual ExtendedAccess getExtendedGetAccess() const { return {getGetAccess(), {}, {}}; }
+    virtual ExtendedAccess getExtendedSetAccess() const { return {getSetAccess(), {}, {}}; }
     virtual const qaArray_tag* getDefaultValue() const { return nullptr; }
     virtual double getPartialMatchPriority() const { return 1.0; }
     virtual bool hasInternalDefault() const { return false; }

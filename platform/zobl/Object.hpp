@@ -63,9 +63,6 @@ zobl::ZOBInterfacePtr vkGetArrayElement(const qaArray_tag* array, std::size_t in
 
 /// The built-in array under an object of a class that derives from one; any other array is its own.
 const qaArray_tag* vkGetUnderlyingArray(const qaArray_tag* array) noexcept;
-inline std::size_t vkGetNumberOfElementsInUnderlyingArray(const qaArray_tag* array) {
-    return qaGetNumberOfElements(vkGetUnderlyingArray(array));
-}
 
 // These three make a new array, and raise "UnknownName" if there is no such class.
 

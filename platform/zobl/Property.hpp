@@ -39,6 +39,7 @@ public:
 
     /// The host objects that the value keeps alive.
     virtual Enumeration<ZOBInterface*> getInterfaces(ZOBInterface* self) const = 0;
+    virtual const qaArray_tag* getDefaultValue() const { return nullptr; }
 };
 
 class Setter {
@@ -81,6 +82,7 @@ public:
     ZOBDataTypePtr getTypeName() const override { return m_getter->getTypeName(); }
     ZOBValue getValue(ZOBInterface* self) const override { return m_getter->get(self); }
     void releaseValue(ZOBInterface* self, ZOBValue value) const override { m_getter->release(self, value); }
+    const qaArray_tag* getDefaultValue() const override { return m_getter->getDefaultValue(); }
     bool isWritable() const override { return m_setter != nullptr; }
     void setValue(ZOBInterface* self, ZOBValue value) const override { m_setter->set(self, value); }
 

@@ -143,6 +143,32 @@ TEST_F(Creation, CreateIntoRefusesWhatItCannotUseAndLeavesNoStrayElement) {
     }
 }
 
+// The facade checks every signature first; a host need not.
+TEST_F(Creation, MethodsCopeWithCallsThatNoSignatureHasChecked) {
+    const auto invoke = [](const char* className, const char* method, qaArray_tag** outputs,
+                           const std::vector<Value>& inputs) {
+        std::vector<qaArray_tag*> arrays(inputs.size());
+        std::ranges::transform(inputs, arrays.begin(),
+                               [](const Value& input) { return const_cast<qaArray_tag*>(input.array()); });
+        int produced = 0;
+        zobl::ZOBClass::requireClass(zobl::internal::makeInterned(className))
+            .requireMethod(method)
+            .invoke(0, &produced, outputs, static_cast<int>(arrays.size()), arrays.data());
+        return produced;
+    };
+    const Value fault = make("ordalis.Fault");
+    EXPECT_EQ(invoke("ordalis.Fault", "createIntoTriggerOn", nullptr, {fault, record({}), kUuid, "ignored"}), 1);
+    EXPECT_EQ(fault.get("triggerOn").call("getUuid").text(), kUuid);
+    EXPECT_REFUSED("InvalidValue", invoke("ordalis.Fault", "createIntoTriggerOn", nullptr, {fault, kUuid, record({})}));
+
+    for (const Value& value : wrongValues()) {
+        EXPECT_REFUSED("WrongType", callStatic("ordalis.RelOp", "getLiteral", value));
+        qaArray_tag* slot = nullptr;
+        invoke("ordalis.RelOp", "getLiteral", &slot, {value});
+        EXPECT_TRUE(qaIsEmpty(qaArrayPtr(slot).get()));
+    }
+}
+
 TEST_F(Creation, AChildThatAProxyRefusesStaysAtTheTopLevel) {
     const Value proxy = model.call("createProxy", callStatic("ordalis.FaultContainer", "StaticMetaClass"), kUuid);
     EXPECT_REFUSED("CannotModifyProxy", proxy.get("faults"));

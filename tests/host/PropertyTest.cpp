@@ -1,6 +1,7 @@
 #include <cmath>
 #include <set>
 
+#include "platform/zobl/Property.hpp"
 #include "tests/support/HostFixture.hpp"
 
 namespace test {
@@ -128,6 +129,18 @@ TEST_F(Properties, RaiseAnErrorForAnObjectWithoutAnElement) {
     }
 }
 
+TEST_F(Properties, KeepNoHostObjectsAliveButStillRefuseAProxy) {
+    const Value mode = make("ordalis.FailureMode");
+    const Value proxy = model.call("createProxy", mode.call("StaticMetaClass"), kUuid);
+    const auto interfaces = [](const Value& value) {
+        const zobl::ZOBInterfacePtr object = vkGetArrayElement(value.array(), 0);
+        const zobl::ZOBPropInfo& property = object->getClass().requireProperty("associatedFaults");
+        return dynamic_cast<const zobl::factory::impl::PropertyImpl&>(property).getGetter().getInterfaces(object.get());
+    };
+    EXPECT_TRUE(interfaces(mode).empty());
+    EXPECT_RAISES("CannotModifyProxy", interfaces(proxy));
+}
+
 TEST_F(Properties, TakeUuidsOnlyInTheHyphenatedForm) {
     const Value fault = make("ordalis.Fault");
     EXPECT_EQ(fault.get("resyncUUID").text(), "00000000-0000-0000-0000-000000000000");
@@ -183,7 +196,12 @@ TEST_F(Properties, GiveCollectionsThatCanBeEdited) {
         EXPECT_REFUSED("InvalidValue", faults.call("removeAt", index));
     const Value trigger = make("ordalis.Trigger");
     EXPECT_REFUSED("CannotAddIncompatibleTypes", faults.call("add", trigger));
-    EXPECT_REFUSED("CannotCastIncompatibleTypes", faults.call("add", "text"));
+    for (const Value& value : {Value(7), Value("text"), cell({1}), record({}), model}) {
+        for (const char* method : {"add", "remove", "contains", "indexOf"}) {
+            EXPECT_REFUSED("CannotCastIncompatibleTypes", faults.call(method, value));
+        }
+        EXPECT_NE(refusalOf([&] { faults.call("insertAt", a, value); }), "");
+    }
     EXPECT_REFUSED("CannotAddSecondObject", faults.call("replaceAt", a, 0));
 
     faults.call("remove", b);

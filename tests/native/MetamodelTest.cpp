@@ -133,6 +133,7 @@ TEST(Metamodel, ReadsBackFromTheRegistry) {
     EXPECT_EQ(name(expected.m_conditionalPackage), "conditional");
     EXPECT_EQ(expected.m_conditionalPackage->getUri(), kRootUri + u"/ordalis.conditional");
     EXPECT_EQ(expected.m_conditionalPackage->getParentPackage(), expected.m_ordalisPackage);
+    EXPECT_EQ(expected.m_RelOp_LT->getParentEnum()->getOwningPackage(), expected.m_ordalisPackage);
 
     EXPECT_EQ(registry().getType(u"ordalis::conditional::Symbol"), Symbol::metaClass());
     EXPECT_EQ(registry().getType(u"ordalis.conditional.Symbol"), Symbol::metaClass());

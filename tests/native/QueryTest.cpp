@@ -12,19 +12,21 @@ public:
     ~Terms() { EXPECT_THAT(m_seen, testing::UnorderedElementsAreArray(propertiesOf(X::metaClass()))); }
 
     template <class T, class Member>
-    void check(std::u16string name, const AbstractConstrainable<T, MetaclassAttachment<X>, false>& term,
+    void check(const std::u16string& name, const AbstractConstrainable<T, MetaclassAttachment<X>, false>& term,
                Member member) {
         const AbstractConstrainable<T, InstanceAttachment, false>& ofQuery = m_constrainables.*member;
         EXPECT_EQ(term.getProperty(), X::metaClass()->findProperty(name == u"iD" ? u"ID" : name));
         EXPECT_EQ(ofQuery.getProperty(), term.getProperty());
         EXPECT_EQ(&ofQuery.getAttachment().getOwner(), &m_constrainables);
         EXPECT_EQ(m_constrainables.getMetaClass(), X::metaClass());
+        EXPECT_EQ(&m_constrainables.getQuery(), &m_query);
+        EXPECT_EQ(m_constrainables.getMatchMode(), SearchClassMatchMode::WITH_SUBCLASSES);
         m_seen.push_back(term.getProperty());
     }
 
 private:
     AbstractQuery m_query;
-    typename X::Constrainables m_constrainables{{m_query, SearchClassMatchMode::EXACT_CLASS}};
+    typename X::Constrainables m_constrainables{{m_query, SearchClassMatchMode::WITH_SUBCLASSES}};
     std::vector<meta::Property> m_seen;
 };
 

@@ -2,6 +2,7 @@
 
 #include <boost/lexical_cast.hpp>
 
+#include "metamodel/EnumPropertySerializers.hpp"
 #include "tests/support/Fixture.hpp"
 
 namespace test {
@@ -120,6 +121,18 @@ TEST(Serializers, RefuseTextThatNamesNoLiteral) {
     EXPECT_EQ(serializer(type, "").serializeValue(zero), u"");
     EXPECT_EQ(serializer(type, "ID").serializeValue(zero), u"0");
     EXPECT_FALSE(serializer(type, "").createEmptyOptionalValue(type).getValue<boost::optional<RelOp>>());
+}
+
+TEST(Serializers, PreferAPublicIdentifierToTheName) {
+    const Model model = Model::create();
+    const auto type = createElement<meta::Enum>(model, kFresh);
+    const auto literal = createElement<meta::EnumLiteral>(model, kFresh, u"LT", 2);
+    literal->setParentEnum(type);
+    literal->setPublicIdentifier(u"<");
+    const meta::EnumPropertySerializerAsPublicId<RelOp> byPublicId(type);
+    EXPECT_EQ(byPublicId.serializeTypedValue(RelOp::LT), u"<");
+    EXPECT_EQ(byPublicId.parseTypedValue(u"<"), RelOp::LT);
+    EXPECT_THROW(byPublicId.parseTypedValue(u"LT"), boost::bad_lexical_cast);
 }
 
 TEST(Serializers, CombineValuesThatSplitAgain) {

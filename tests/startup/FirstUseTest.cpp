@@ -16,7 +16,7 @@ protected:
     }
 
     meta::MetaRegistry& registry = *meta::MetaRegistry::getInstance();
-    const boost::uuids::uuid rootUuid = *uuidFromText(u"376eec2d-2ed0-3c3e-afa4-76d01a87ac8b");
+    const boost::uuids::uuid rootUuid = parseUuid(u"376eec2d-2ed0-3c3e-afa4-76d01a87ac8b");
 };
 
 TEST_F(FirstUse, ReplacesALiveRootPackageOfTheSameUuid) {

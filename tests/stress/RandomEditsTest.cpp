@@ -186,7 +186,7 @@ private:
         for (const ModelElement& old : std::vector(m_known)) {
             if (!old || old->getModel() != m_models[1]) continue;
             m_known.push_back(old->getMetaClass()->instantiateBuilder(reloaded)->create(old->getUuid()));
-            const Fault fault = elementCast<Fault>(old);
+            const auto fault = elementCast<Fault>(old);
             const FailureMode mode = fault ? fault->getFailureMode() : FailureMode();
             if (mode) Fault(m_known.back())->setFailureMode(proxyFor(mode, reloaded));
         }

@@ -5,9 +5,8 @@ namespace {
 
 template <Handle H, class... Arguments>
 H create(const std::string& uuid, const Arguments&... arguments) {
-    const auto id = uuid.empty() ? boost::uuids::nil_uuid() : uuidFromText(gw::i18n::utf8_to_ustring(uuid));
-    if (!id) reportException<qd0::messages::InvalidValue>();
-    return createElement<H>(MetaRegistry::getInstance()->model(), *id, arguments...);
+    const auto id = uuid.empty() ? boost::uuids::nil_uuid() : parseUuid(gw::i18n::utf8_to_ustring(uuid));
+    return createElement<H>(MetaRegistry::getInstance()->model(), id, arguments...);
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 
 namespace qd::zero {
 
+class Model;
+
 /// The number of a property in its class: from 1, continuing through the superclass.
 using PropertyIndex = std::size_t;
 
@@ -64,12 +66,6 @@ public:
     using TypedHandle::TypedHandle;
     static const Class& metaClass();
 };
-
-}  // namespace meta
-
-class Model;
-
-namespace meta {
 
 class Package : public TypedHandle<Package, NamedElement> {
 public:

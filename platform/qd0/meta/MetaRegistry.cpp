@@ -1,7 +1,5 @@
 #include "platform/qd0/meta/MetaRegistry.hpp"
 
-#include <array>
-
 namespace qd::zero {
 
 namespace meta {

@@ -21,7 +21,6 @@ public:
     const Type& getType() const noexcept { return m_type; }
     void setType(const Type& type) { change(m_type, type); }
 
-    ValueFlags getValueFlags() const noexcept { return m_values; }
     bool isMany() const noexcept { return m_values == ValueFlags::MANY; }
 
     bool isOrdered() const noexcept { return m_ordered; }
