@@ -107,13 +107,13 @@ private:
     void eraseEntry(std::size_t index);
     void replaceEntry(std::size_t index, T entry) const;
 
-    // ... and so through these, which keep the proxy count and the filter.
+    // ... and so through these, which keep the counts and the filter.
     void putIn(std::size_t index, T entry);
     T takeOut(std::size_t index) noexcept;
     T swapIn(std::size_t index, T entry) const noexcept;
     void count(const T& entry) const noexcept;
     void discount(const T& entry) const noexcept;
-    void valuesReplaced() noexcept override;
+    void swapValues(std::vector<T>& values) noexcept override;
 
     bool m_unique;
     mutable std::size_t m_proxyCount = 0;  ///< Without proxies, neither reading nor adding looks at the entries.

@@ -17,8 +17,8 @@ ElementSequence<T>::ElementSequence(ModelElement::Impl* owner, bool unique, meta
 
 template <class T>
 void ElementSequence<T>::attachFilter(std::unique_ptr<SaturatedBloomFilter> filter) noexcept {
+    for (const T& entry : m_values) filter->add(entry->getUuid());
     m_filter = std::move(filter);
-    valuesReplaced();
 }
 
 template <class T>
@@ -91,6 +91,8 @@ std::size_t ElementSequence<T>::findIf(const Predicate& matches) const {
 
 template <class T>
 std::size_t ElementSequence<T>::findStored(const ModelElement& element) const {
+    if (element.isEmpty()) return kAbsent;
+    if (this->getOwner() != nullptr && element->entryCount(this->isComposite()).isZero()) return kAbsent;
     return findIf([&](const T& entry) { return entry == element; });
 }
 
@@ -153,19 +155,21 @@ T ElementSequence<T>::swapIn(std::size_t index, T entry) const noexcept {
 template <class T>
 void ElementSequence<T>::count(const T& entry) const noexcept {
     if (entry->isProxy()) ++m_proxyCount;
+    if (this->getOwner() != nullptr) entry->entryCount(this->isComposite()).increment();
     if (m_filter) m_filter->add(entry->getUuid());
 }
 
 template <class T>
 void ElementSequence<T>::discount(const T& entry) const noexcept {
     if (entry->isProxy()) --m_proxyCount;
+    if (this->getOwner() != nullptr) entry->entryCount(this->isComposite()).decrement();
     if (m_filter) m_filter->remove(entry->getUuid());
 }
 
-// The previous entries stay in the filter, where they cost no more than a scan.
 template <class T>
-void ElementSequence<T>::valuesReplaced() noexcept {
-    m_proxyCount = 0;
+void ElementSequence<T>::swapValues(std::vector<T>& values) noexcept {
+    for (const T& entry : m_values) discount(entry);
+    m_values.swap(values);
     for (const T& entry : m_values) count(entry);
 }
 

@@ -30,20 +30,16 @@ public:
 protected:
     using ReferenceCollection::ReferenceCollection;
 
-    /// Called when all values have been exchanged at once.
-    virtual void valuesReplaced() noexcept {}
+    /// Every change of all values at once goes through here.
+    virtual void swapValues(C& values) noexcept { m_values.swap(values); }
 
     /// Mutable because reading lets a proxy give way to its element.
     mutable C m_values;
 
 private:
     void replaceValues(C values) {
-        m_values.swap(values);
-        valuesReplaced();
-        recordUndo([this, old = std::move(values)]() mutable {
-            m_values.swap(old);
-            valuesReplaced();
-        });
+        swapValues(values);
+        recordUndo([this, old = std::move(values)]() mutable { swapValues(old); });
     }
 };
 

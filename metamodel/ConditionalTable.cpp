@@ -30,7 +30,7 @@ constexpr PropertyRow kModelElementSymbol[] = {
 constexpr PropertyRow kSymbol[] = {
     {&Meta::m_Symbol_name, u"name", "8d1da71b-a6c2-3b0b-be9c-3d9eba189c2f", u"String"},
     link(&Meta::m_Symbol_conditional, u"conditional", "cca45020-f24c-3242-b15e-c4c23a6c654a", &Meta::m_Conditional,
-         kSingle | kTransient, &Meta::m_Conditional_symbols),
+         kTransient, &Meta::m_Conditional_symbols),
 };
 
 constexpr ClassRow kClasses[] = {

@@ -20,7 +20,7 @@ constexpr PropertyRow kFailureMode[] = {
     link(&Meta::m_FailureMode_associatedFaults, u"associatedFaults", "65f31279-fa62-3b82-8ad4-213c8f65221c",
          &Meta::m_Fault, kMany, &Meta::m_Fault_failureMode),
     link(&Meta::m_FailureMode_modeContainer, u"modeContainer", "596b49d9-1601-3d03-9d94-b7c0371e6ab9",
-         &Meta::m_FailureModeContainer, kSingle | kTransient, &Meta::m_FailureModeContainer_failureModes),
+         &Meta::m_FailureModeContainer, kTransient, &Meta::m_FailureModeContainer_failureModes),
 };
 
 constexpr PropertyRow kFailureModeContainer[] = {
@@ -37,15 +37,14 @@ constexpr PropertyRow kFault[] = {
     {&Meta::m_Fault_isDependent, u"isDependent", "34ffd264-cb42-38fc-b9a6-0cc9bc8d6626", u"Boolean"},
     {&Meta::m_Fault_probability, u"probability", "be2e8684-3201-35f8-9df5-3fd5cff022b5", u"Real"},
     {&Meta::m_Fault_dependencyLogic, u"dependencyLogic", "a18ba0a0-d7fb-3e4a-bc83-c201680fbc2e", u"String"},
-    link(&Meta::m_Fault_triggerOn, u"triggerOn", "d5143515-bb30-3229-97fa-28865ff5719f", &Meta::m_Trigger,
-         kSingle | kComposite),
+    link(&Meta::m_Fault_triggerOn, u"triggerOn", "d5143515-bb30-3229-97fa-28865ff5719f", &Meta::m_Trigger, kComposite),
     {&Meta::m_Fault_domain, u"domain", "3c6761e8-6a39-3ac9-baad-016b568749f4", &Meta::m_DomainType, u"KANDOR"},
     {&Meta::m_Fault_resyncUUID, u"resyncUUID", "3eab98dc-ae81-38e8-afda-6bb69b89a85e", u"UUID"},
     {&Meta::m_Fault_lastUpdated, u"lastUpdated", "89cccd60-6d37-3e4e-914b-78cbffbbfb39", u"DateTime"},
     link(&Meta::m_Fault_failureMode, u"failureMode", "c44174a3-08a1-33bd-b03b-de35f3606cae", &Meta::m_FailureMode,
-         kSingle | kTransient, &Meta::m_FailureMode_associatedFaults),
+         kTransient, &Meta::m_FailureMode_associatedFaults),
     link(&Meta::m_Fault_faultContainer, u"faultContainer", "a3eff5d9-ecb8-3db5-b4a2-99f2524cb1ce",
-         &Meta::m_FaultContainer, kSingle | kTransient, &Meta::m_FaultContainer_faults),
+         &Meta::m_FaultContainer, kTransient, &Meta::m_FaultContainer_faults),
 };
 
 constexpr PropertyRow kFaultContainer[] = {
@@ -57,7 +56,7 @@ constexpr PropertyRow kFaultContainer[] = {
     link(&Meta::m_FaultContainer_faults, u"faults", "c7ac75df-1ef0-3df3-852c-07214ee3cc4b", &Meta::m_Fault,
          kMany | kComposite, &Meta::m_Fault_faultContainer),
     link(&Meta::m_FaultContainer_faultContainerSet, u"faultContainerSet", "73a97a49-3547-31c5-a6f9-b55ba3f79b68",
-         &Meta::m_FaultContainerSet, kSingle | kTransient, &Meta::m_FaultContainerSet_faultContainers),
+         &Meta::m_FaultContainerSet, kTransient, &Meta::m_FaultContainerSet_faultContainers),
 };
 
 constexpr PropertyRow kFaultContainerSet[] = {

@@ -22,7 +22,7 @@ class DescribedBuilder;
 /// - An enumeration takes only its literals (`InvalidValue`). Other attributes take any value.
 /// - A link is kept in step at both ends. It is refused to or from a destroyed element
 ///   (`CannotAddNonExistentObject`), and to a model that is out of reach (`CannotCreateCrossModelAssociation`).
-/// - `createInto…` creates a child from a builder, which is given the owner's model, and attaches it; or does nothing.
+/// - `createInto…` gives a builder the owner's model, creates a child from it and attaches that; or does nothing.
 /// - `basicSet…` changes one end of a link, with no test and no notice.
 ///
 /// The members are defined in DescribedElement.ipp, and compiled once in the source of each class.

@@ -12,13 +12,15 @@ namespace ordalis::detail {
 
 using BuilderPointer = std::unique_ptr<ModelElement::Builder>;
 
+template <class B, class X>
+concept BuilderOf = std::derived_from<typename std::remove_reference_t<B>::Element, X>;
+
 /// Lends the builder of an `X`, or of a subclass, for the length of one call.
 template <class X>
 class BuilderWrapper {
 public:
-    template <class B>
-    requires std::derived_from<typename std::remove_reference_t<B>::Element, X> BuilderWrapper(B&& builder)
-    noexcept : m_builder(&builder) {}
+    template <BuilderOf<X> B>
+    BuilderWrapper(B&& builder) noexcept : m_builder(&builder) {}
 
     /// For a builder whose class is only known at run time. Raises `CannotAddIncompatibleTypes` if it is no `X`.
     explicit BuilderWrapper(ModelElement::Builder& builder) : m_builder(&builder) {

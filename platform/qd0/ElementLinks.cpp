@@ -69,13 +69,8 @@ void Impl::checkCompatibleModel(const Impl* other, const meta::Property& propert
     if (property->isComposite()) other->checkCircularContainment(this);
 }
 
-void Impl::_inverseAddThis(Impl* other, const meta::Property& property, bool knownAbsent) {
-    if (!takesUpkeep(other)) return;
-    // A single-valued end cannot hold anything twice.
-    const bool search = !knownAbsent && property->isMany();
-    const bool present =
-        search ? _inverseContainsThis(other, property) : other->inverseContainsProxyTo(self(), property);
-    if (!present) other->inverseAdd(self(), property);
+void Impl::_inverseAddThis(Impl* other, const meta::Property& property, bool /*fromSetter*/) {
+    if (takesUpkeep(other) && !other->inverseContainsProxyTo(self(), property)) other->inverseAdd(self(), property);
 }
 
 void Impl::_inverseRemoveThis(Impl* other, const meta::Property& property) {
@@ -149,12 +144,13 @@ ReferenceCollection& Impl::collectionOf(const meta::Property& property) const {
     return getPropertyValue(property, ReflectionPrivateTag::NO_PROXY_RESOLVE).getValue<ReferenceCollection&>();
 }
 
-void Impl::_basicAdd(ReferenceCollection& collection, const ModelElement& element) { collection.basicAdd(element); }
+void Impl::_basicAdd(ReferenceCollection& collection, const ModelElement& element) {
+    if (!collection.basicContains(element)) collection.basicAdd(element);
+}
 
 void Impl::_basicRemove(ReferenceCollection& collection, const ModelElement& element) {
     const Borrowed<ModelElement> leaving(element.get());  // `element` may be the very entry that goes.
     collection.basicRemove(element);
-    // A child that leaves its owner leaves with all its entries.
     const meta::Property& property = collection.getCollectionProperty();
     if (!property->isComposite() || property->isUnique()) return;
     while (collection.basicContains(leaving)) collection.basicRemove(leaving);

@@ -7,6 +7,7 @@
 #include "platform/qd0/Journal.hpp"
 #include "platform/qd0/Messages.hpp"
 #include "platform/qd0/Model.hpp"
+#include "platform/qd0/SaturatingCount.hpp"
 
 namespace qd::zero {
 
@@ -164,8 +165,12 @@ public:
     /// Sets the container link alone. A null container also clears the feature.
     void basicSetContainer(Impl* owner, const meta::Property& feature, PropertyIndex index);
 
-    /// Makes `other`'s `property` hold this element. `knownAbsent` spares the search for an entry that is there.
-    void _inverseAddThis(Impl* other, const meta::Property& property, bool knownAbsent);
+    /// The entries for this element in the sequences of other elements, as a child or as the target of a reference.
+    /// While it is zero, no such sequence need be searched, however long it is.
+    SaturatingCount& entryCount(bool asChild) const noexcept { return asChild ? m_childEntries : m_targetEntries; }
+
+    /// Makes `other`'s `property` hold this element, unless it does. Both values of the flag mean the same here.
+    void _inverseAddThis(Impl* other, const meta::Property& property, bool fromSetter);
 
     /// Makes `other`'s `property` lose this element. If `other` is a proxy, the element that it stands for does.
     void _inverseRemoveThis(Impl* other, const meta::Property& property);
@@ -184,6 +189,8 @@ public:
     /// `destroy` within the caller's transaction. It leaves a proxy alone, and the owner too unless `leaveOwner`.
     void destroyRecursively(bool first, bool leaveOwner, bool second);
 
+    /// A collection's basic operations as the end of a link needs them: an element is added only if it is absent, and a
+    /// child is removed with all its entries.
     static void _basicAdd(ReferenceCollection& collection, const ModelElement& element);
     static void _basicRemove(ReferenceCollection& collection, const ModelElement& element);
     static void _basicClear(ReferenceCollection& collection);
@@ -212,6 +219,8 @@ private:
     void bury() noexcept;
 
     bool m_constructed = false;
+    mutable SaturatingCount m_childEntries;
+    mutable SaturatingCount m_targetEntries;
     std::unique_ptr<const ProxyId> m_proxyId;
     Model::Impl& m_model;
     ModelElement m_container;

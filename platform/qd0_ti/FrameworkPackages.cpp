@@ -115,9 +115,8 @@ FrameworkClass elementClass() {
 }
 
 FrameworkClass metaClassClass() {
-    return {kMetaClass, nullptr, releaseElement, {{"getQualifiedName", {}, [](Inputs in) -> HostValue {
-                                                       return hostNameOf(metaClass(in[0]));
-                                                   }}}};
+    constexpr auto getQualifiedName = [](Inputs in) -> HostValue { return hostNameOf(metaClass(in[0])); };
+    return {kMetaClass, nullptr, releaseElement, {{"getQualifiedName", {}, getQualifiedName}}};
 }
 
 FrameworkClass setClass() {

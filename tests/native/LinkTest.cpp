@@ -92,6 +92,15 @@ TEST_F(Links, AChildThatIsPutBackIntoItsOwnerKeepsTheNewEntry) {
     EXPECT_THAT(mode->getAssociatedFaults(), ElementsAre(a, b));
 }
 
+TEST_F(Links, AnOwnerThatStillHoldsAnElementDoesNotTakeItTwice) {
+    a->basicSetFaultContainer({});
+    a->basicSetFailureMode({});
+    a->setFaultContainer(left);
+    a->setFailureMode(mode);
+    EXPECT_THAT(faults, ElementsAre(a, b, c));
+    EXPECT_THAT(mode->getAssociatedFaults(), ElementsAre(a, b));
+}
+
 TEST_F(Links, ARepeatedConditionalStaysContainedWhileAnEntryRemains) {
     auto& conditionals = set->getConditionalsMutable();
     const auto other = make<Conditional>(model);
