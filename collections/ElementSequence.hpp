@@ -66,7 +66,7 @@ public:
     const T& storedAt(std::size_t index) const noexcept { return m_values[index]; }
 
     /// Replaces the entry at `position`, with upkeep but without the tests of `ElementReference::assign`.
-    void setAt(T* position, const T& element);
+    virtual void setAt(T* position, const T& element);
 
     std::vector<ModelElement> getAllValues() const override;
     std::vector<ModelElement> getAllValuesAndProxies() const override { return {m_values.begin(), m_values.end()}; }

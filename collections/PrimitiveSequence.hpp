@@ -2,18 +2,27 @@
 
 #include <algorithm>
 #include <memory>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "collections/PrimitiveCollection.hpp"
 
 namespace qd::zero {
+namespace internal {
+
+/// A position in a `PrimitiveSequence<E>`. Positions that cannot write are the ones that its edits take.
+template <Enumeration E, bool Writes>
+using SequenceIteratorPrimitive =
+    std::conditional_t<Writes, typename std::vector<E>::iterator, typename std::vector<E>::const_iterator>;
+
+}  // namespace internal
 
 /// Enumeration values in order. A unique sequence ignores a value that it holds already.
 template <Enumeration E>
 class PrimitiveSequence final : public PrimitiveCollection<E, std::vector<E>> {
 public:
-    using const_iterator = typename std::vector<E>::const_iterator;
+    using const_iterator = internal::SequenceIteratorPrimitive<E, false>;
     class SequenceInterface;
 
     PrimitiveSequence(ModelElement::Impl* owner, meta::Property property, bool unique)

@@ -39,13 +39,16 @@ public:
     virtual void basicRemove(const ModelElement& element) = 0;
     virtual void basicClear() = 0;
     virtual void basicCopyValues(const ReferenceCollection& source) = 0;
+
+    /// True if a stored proxy stands for `element`, which then takes its place.
+    virtual bool basicContainsProxyTo(const ModelElement& element) = 0;
+
+    // The slots above are in the order in which the host's framework calls them; those below are this runtime's own.
+
     virtual void basicReplaceByProxy(const ModelElement& element, const ModelElement& proxy) = 0;
 
     /// True if this very element is stored.
     virtual bool basicContains(const ModelElement& element) const = 0;
-
-    /// True if a stored proxy stands for `element`, which then takes its place.
-    virtual bool basicContainsProxyTo(const ModelElement& element) = 0;
 
     bool isComposite() const noexcept { return getCollectionProperty()->isComposite(); }
 
