@@ -88,6 +88,9 @@ TEST_F(Sequences, RefuseAnIndexOutOfRangeAndAWrongClass) {
     EXPECT_REFUSED("CannotAddIncompatibleTypes", faults.genericAdd(trigger));
     EXPECT_REFUSED("CannotAddIncompatibleTypes", faults.genericRemove(trigger));
     EXPECT_REFUSED("CannotAddIncompatibleTypes", view.genericReplace(trigger, 0));
+    EXPECT_THAT([&] { view.genericInsert(trigger, 0); },
+                testing::ThrowsMessage<std::exception>(
+                    testing::HasSubstr("'ordalis.Trigger' cannot stand in for a 'ordalis.Fault'")));
     EXPECT_REFUSED("", view.genericReplace({}, 0));
     EXPECT_FALSE(view.genericContains(trigger));
     EXPECT_EQ(view.genericIndexOf(trigger), -1);
