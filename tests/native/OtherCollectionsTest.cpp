@@ -71,6 +71,24 @@ TEST_F(Sets, KeepProxiesApartUntilTheyResolve) {
     EXPECT_THAT(stored(watched), UnorderedElementsAre(a, b, c));
 }
 
+TEST_F(Sets, TouchTheirProxyMapOnlyOnceItExistsAndKeepAProxyForAMember) {
+    const Fault forA = proxyFor(a, model);
+    const Fault forB = proxyFor(b, model);
+    Recorder recorder(model);
+    view.genericRemove(forA);
+    EXPECT_EQ(recorder.take(), "");
+    watched.insert(a);
+    watched.insert(forA);
+    recorder.take();
+    view.genericRemove(forB);
+    EXPECT_EQ(recorder.take(), "{ op Holder.1 }");
+
+    EXPECT_FALSE(watched.basicContainsProxyTo(a));
+    watched.replaceProxy(a, 0);
+    watched.resolveLocal();
+    EXPECT_THAT(stored(watched), UnorderedElementsAre(a, forA));
+}
+
 TEST_F(Sets, AreRestoredByAnAbandonedTransaction) {
     const Fault proxy = proxyFor(b, model);
     watched.insert(a);
@@ -155,6 +173,15 @@ TEST_F(EnumerationCollections, StayAsTheyAreForRepeatsWrongTypesAndBadPositions)
     domains.genericRemove(value(VELLORA));
     EXPECT_EQ(recorder.take(), "{ op Holder.5 }");
     expectAsAtFirst();
+}
+
+TEST_F(EnumerationCollections, StoreValuesThatNameNoLiteral) {
+    const auto unnamed = static_cast<DomainType>(5);
+    list.genericAdd(Value(ValueMeta(handles().m_DomainType, ValueKind::SINGLE)));
+    list.genericAdd(value(unnamed));
+    domains.genericAdd(value(unnamed));
+    EXPECT_THAT(list.values(), ElementsAre(TORVIK, KANDOR, TORVIK, static_cast<DomainType>(0), unnamed));
+    EXPECT_THAT(domains.values(), ElementsAre(KANDOR, TORVIK, unnamed));
 }
 
 }  // namespace
