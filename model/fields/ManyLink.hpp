@@ -59,9 +59,11 @@ public:
         }
     };
 
+    /// An empty sequence leaves the store as it is: no snapshot stands for an empty one.
     void save(const Owner& /*owner*/, Owner::Storage& /*storage*/, OldValue& old) const {
-        auto snapshot = m_sequence.empty() ? nullptr : createSnapshot();
-        if (snapshot) Owner::_basicCopyValues(*snapshot, &m_sequence);
+        if (m_sequence.empty()) return;
+        auto snapshot = createSnapshot();
+        Owner::_basicCopyValues(*snapshot, &m_sequence);
         old.snapshot = std::move(snapshot);
     }
     void restore(Owner& /*owner*/, const OldValue& old) { Owner::_basicCopyValues(m_sequence, old.snapshot.get()); }

@@ -177,3 +177,44 @@ TEST_F(Stores, KeepAMarkUnlessTheValueIsCertainlyTheSame) {
 
 }  // namespace
 }  // namespace test
+
+namespace test {
+namespace {
+
+TEST_F(Stores, StartWithNoValueAndTakeAnEmptySequenceForAnEmptyOne) {
+    const auto fresh = a->createStorage();
+    const auto old = [&](const meta::Property& property) {
+        fresh->setChanged(property->getIndex(), true);
+        return fresh->getOldValue(property, Tag::PUBLIC_ACCESS);
+    };
+    EXPECT_TRUE(old(handles().m_Fault_lastUpdated).getValue<boost::posix_time::ptime>().is_not_a_date_time());
+    EXPECT_EQ(static_cast<int>(old(handles().m_Fault_domain).getValue<DomainType>()), 0) << "no literal";
+    EXPECT_TRUE(old(handles().m_Fault_failureMode).getValue<FailureMode>().isEmpty());
+    EXPECT_TRUE(old(handles().m_Fault_faultContainer).getValue<FaultContainer>().isEmpty());
+
+    // Saving an empty sequence makes no snapshot, and keeps one that was made before.
+    const auto store = left->createStorage();
+    left->copyValue(store.get(), 5);
+    store->setChanged(5, true);
+    for (const Fault& fault : {a, b, c}) fault->setFaultContainer(right);
+    left->copyValue(store.get(), 5);
+    EXPECT_THAT(
+        stored(store->getOldValue(faults.getCollectionProperty(), Tag::PUBLIC_ACCESS).getValue<ReferenceCollection&>()),
+        ElementsAre(a, b, c));
+    for (const Fault& fault : {a, b, c}) fault->setFaultContainer(left);
+
+    // An empty old sequence that has been read is no longer taken for the same as an empty one.
+    const auto empty = right->createStorage();
+    right->copyValue(empty.get(), 5);
+    empty->setChanged(5, true);
+    EXPECT_THAT(
+        stored(empty->getOldValue(faults.getCollectionProperty(), Tag::PUBLIC_ACCESS).getValue<ReferenceCollection&>()),
+        IsEmpty());
+    empty->revertUnchanged(right.get());
+    EXPECT_TRUE(empty->isChanged(5));
+    right->copyStateFromStorage(empty.get());
+    EXPECT_THAT(right->getFaults(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace test
