@@ -25,7 +25,8 @@ DescribedElement<D>::DescribedElement(PendingValues& pending, const boost::uuids
 
 template <class D>
 DescribedElement<D>::~DescribedElement() {
-    if constexpr (IsConcrete<D>) this->markDeleting();
+    // Each level marks the count before its members go, so that no release during their destruction frees it again.
+    this->markDeleting();
 }
 
 template <class D>
