@@ -79,7 +79,7 @@ public:
     void setIsDependent(bool dependent) { field<Own::IsDependent>().set(*this, dependent); }
     void setProbability(double probability) { field<Own::Probability>().set(*this, probability); }
     void setDependencyLogic(const std::u16string& logic) { field<Own::Logic>().set(*this, logic); }
-    void setDomain(DomainType domain) { field<Own::Domain>().set(*this, domain); }
+    void setDomain(const DomainType& domain) { field<Own::Domain>().set(*this, domain); }
     void setResyncUUID(const boost::uuids::uuid& id) { field<Own::ResyncUuid>().set(*this, id); }
     void setLastUpdated(const boost::posix_time::ptime& time) { field<Own::LastUpdated>().set(*this, time); }
 
@@ -130,7 +130,7 @@ public:
     void doSetIsDependent(bool dependent) { slot<Own::IsDependent>().store(dependent); }
     void doSetProbability(double probability) { slot<Own::Probability>().store(probability); }
     void doSetDependencyLogic(const std::u16string& logic) { slot<Own::Logic>().store(logic); }
-    void doSetDomain(DomainType domain) { slot<Own::Domain>().store(domain); }
+    void doSetDomain(const DomainType& domain) { slot<Own::Domain>().store(domain); }
     void doSetResyncUUID(const boost::uuids::uuid& id) { slot<Own::ResyncUuid>().store(id); }
     void doSetLastUpdated(const boost::posix_time::ptime& time) { slot<Own::LastUpdated>().store(time); }
     void doSetTriggerOn(detail::BuilderPointer trigger) { slot<Own::TriggerOn>().store(std::move(trigger)); }
@@ -149,7 +149,7 @@ public:
     B& setIsDependent(bool dependent) { return Base::template store<Own::IsDependent>(dependent); }
     B& setProbability(double probability) { return Base::template store<Own::Probability>(probability); }
     B& setDependencyLogic(const std::u16string& logic) { return Base::template store<Own::Logic>(logic); }
-    B& setDomain(DomainType domain) { return Base::template store<Own::Domain>(domain); }
+    B& setDomain(const DomainType& domain) { return Base::template store<Own::Domain>(domain); }
     B& setResyncUUID(const boost::uuids::uuid& id) { return Base::template store<Own::ResyncUuid>(id); }
     B& setLastUpdated(const boost::posix_time::ptime& time) { return Base::template store<Own::LastUpdated>(time); }
     B& setTriggerOn(Trigger::BuilderWrapper trigger) { return Base::template store<Own::TriggerOn>(trigger->clone()); }

@@ -39,10 +39,10 @@ public:
     double getValue() const { return field<Own::Value>().get(); }
     RelOp getRelOp() const { return field<Own::RelOp>().get(); }
 
-    void setType(TriggerType type) { field<Own::Type>().set(*this, type); }
+    void setType(const TriggerType& type) { field<Own::Type>().set(*this, type); }
     void setSignal(const std::u16string& signal) { field<Own::Signal>().set(*this, signal); }
     void setValue(double value) { field<Own::Value>().set(*this, value); }
-    void setRelOp(RelOp relOp) { field<Own::RelOp>().set(*this, relOp); }
+    void setRelOp(const RelOp& relOp) { field<Own::RelOp>().set(*this, relOp); }
 };
 
 class Trigger::Impl::BuilderImpl : public PendingValues {
@@ -54,20 +54,20 @@ public:
     double getValue() const { return get<Own::Value>(); }
     RelOp getRelOp() const { return get<Own::RelOp>(); }
 
-    void doSetType(TriggerType type) { slot<Own::Type>().store(type); }
+    void doSetType(const TriggerType& type) { slot<Own::Type>().store(type); }
     void doSetSignal(const std::u16string& signal) { slot<Own::Signal>().store(signal); }
     void doSetValue(double value) { slot<Own::Value>().store(value); }
-    void doSetRelOp(RelOp relOp) { slot<Own::RelOp>().store(relOp); }
+    void doSetRelOp(const RelOp& relOp) { slot<Own::RelOp>().store(relOp); }
 };
 
 class Trigger::Builder final : public detail::ConcreteBuilder<Trigger> {
 public:
     using ConcreteBuilder::ConcreteBuilder;
 
-    Builder& setType(TriggerType type) { return store<Own::Type>(type); }
+    Builder& setType(const TriggerType& type) { return store<Own::Type>(type); }
     Builder& setSignal(const std::u16string& signal) { return store<Own::Signal>(signal); }
     Builder& setValue(double value) { return store<Own::Value>(value); }
-    Builder& setRelOp(RelOp relOp) { return store<Own::RelOp>(relOp); }
+    Builder& setRelOp(const RelOp& relOp) { return store<Own::RelOp>(relOp); }
 };
 
 class Trigger::Constrainables : public detail::DescribedConstrainables<TriggerDescription> {
