@@ -17,14 +17,13 @@ bool mayHoldText(const qaArray_tag* array) noexcept {
     return qaGetClassID(array) == qaCHAR_CLASS || qaIsA(array, "string") || qaGetClassID(array) == qaCELL_CLASS;
 }
 
-std::vector<std::int32_t> readLiterals(const qaArray_tag* array, const char* className, const meta::Enum& enumeration) {
+std::vector<std::int32_t> readValues(const qaArray_tag* array, const char* className) {
     const qaArrayPtr converted = array != nullptr && mayHoldText(array) ? convertText(array, className) : nullptr;
     const qaArray_tag* object = converted ? converted.get() : array;
     if (object == nullptr || !(qaIsEmpty(object) || qaIsClass(object, className))) {
         reportException(qd0::messages::CannotCastIncompatibleTypes(std::string(className)));
     }
     const auto values = getEnumValues(object, className);
-    for (const std::int32_t value : values) enumeration->checkLiteral(value);
     return {values.begin(), values.end()};
 }
 

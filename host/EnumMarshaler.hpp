@@ -14,9 +14,9 @@ namespace qd::zero::ti {
 /// True for the arrays that may hold the names of literals: characters, strings and cells.
 bool mayHoldText(const qaArray_tag* array) noexcept;
 
-/// The literal values in an object of the class, or those that text names if the host can convert it. Raises
-/// `CannotCastIncompatibleTypes` for any other array that is not empty, and `InvalidValue` for what is no literal.
-std::vector<std::int32_t> readLiterals(const qaArray_tag* array, const char* className, const meta::Enum& enumeration);
+/// The values in an object of the class, or those that text names if the host can convert it. Raises
+/// `CannotCastIncompatibleTypes` for any other array that is not empty, and `InvalidValue` for a name of no literal.
+std::vector<std::int32_t> readValues(const qaArray_tag* array, const char* className);
 
 /// What a marshaler of `E` does whatever the form of its arrays.
 template <class E>
@@ -71,23 +71,26 @@ public:
         return fromValueVector(collection.getAllValues());
     }
 
-    /// An empty array gives the absence of a value.
+    /// An empty array gives the absence of a value. Several values are refused before any is tested.
     Value toValue(const qaArray_tag* array) const override {
-        std::vector<Value> values = read(array);
-        if (values.size() > 1) this->refuse();
-        return values.empty() ? Value(ValueMeta(this->getType(), ValueKind::NONE)) : std::move(values.front());
+        const std::vector<std::int32_t> numbers = readValues(array, this->getClassName());
+        if (numbers.size() > 1) this->refuse();
+        return numbers.empty() ? Value(ValueMeta(this->getType(), ValueKind::NONE)) : toValues(numbers).front();
     }
 
     std::vector<Value> toValueVector(const qaArray_tag* array) const override {
         if (!isCorrectType(array)) this->refuse();
-        return read(array);
+        return toValues(readValues(array, this->getClassName()));
     }
 
 private:
-    std::vector<Value> read(const qaArray_tag* array) const {
+    /// Raises `InvalidValue` for a number that is no literal.
+    std::vector<Value> toValues(const std::vector<std::int32_t>& numbers) const {
         const meta::Enum enumeration(this->getType());
         std::vector<Value> values;
-        for (const std::int32_t number : readLiterals(array, this->getClassName(), enumeration)) {
+        values.reserve(numbers.size());
+        for (const std::int32_t number : numbers) {
+            enumeration->checkLiteral(number);
             values.push_back(Value::createPrimitiveValue(enumeration, static_cast<E>(number)));
         }
         return values;

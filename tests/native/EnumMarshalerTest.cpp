@@ -75,6 +75,10 @@ TEST_F(EnumMarshalers, RefuseWhatNamesNoLiteral) {
         EXPECT_RAISES(refusal.second, marshaler.toValueVector(refusal.first.array()));
     }
     EXPECT_RAISES("CannotCastIncompatibleTypes", marshaler.toValueVector(nullptr));
+
+    // One value at most, whatever the values are.
+    EXPECT_RAISES("CannotCastIncompatibleTypes", marshaler.toValue(object({7, 1}).array()));
+    EXPECT_RAISES("InvalidValue", marshaler.toValueVector(object({1, 7}).array()));
 }
 
 }  // namespace
