@@ -15,6 +15,7 @@ qaArray_tag* createEnumArray(const char* className, std::span<const std::int32_t
 }
 
 std::span<const std::int32_t> getEnumValues(const qaArray_tag* array, const char* className) noexcept {
+    if (array == nullptr) return {};
     const auto* values = vkGetUnderlyingArray(array)->as<qaArray_tag::Integers>();
     if (values == nullptr || !vkIsZOBL(array) || !qaIsClass(array, className)) return {};
     return *values;

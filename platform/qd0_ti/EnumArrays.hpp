@@ -14,7 +14,7 @@ namespace qd::zero::ti {
 /// A new object over these values; the empty object for none. Raises "UnknownName" if the host lacks the class.
 qaArray_tag* createEnumArray(const char* className, std::span<const std::int32_t> values);
 
-/// The values under an object of the class; none for any other array.
+/// The values under an object of the class; none for any other array or for null.
 std::span<const std::int32_t> getEnumValues(const qaArray_tag* array, const char* className) noexcept;
 
 /// Turns the names of literals into an object of the enumeration's class, and leaves such an object as it is. Raises

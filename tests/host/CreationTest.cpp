@@ -167,6 +167,9 @@ TEST_F(Creation, MethodsCopeWithCallsThatNoSignatureHasChecked) {
         invoke("ordalis.RelOp", "getLiteral", &slot, {value});
         EXPECT_TRUE(qaIsEmpty(qaArrayPtr(slot).get()));
     }
+    qaArray_tag* slot = nullptr;
+    EXPECT_EQ(invoke("ordalis.RelOp", "getValue", &slot, {}), 1);
+    EXPECT_EQ(slot, nullptr) << "the value 0, for want of an object";
 }
 
 TEST_F(Creation, AChildThatAProxyRefusesStaysAtTheTopLevel) {
