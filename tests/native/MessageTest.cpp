@@ -1,5 +1,8 @@
 #include <memory>
 
+#include <boost/exception/get_error_info.hpp>
+#include <boost/exception/info.hpp>
+
 #include "platform/corvane/BadAlloc.hpp"
 #include "platform/qd0/Messages.hpp"
 #include "tests/support/Errors.hpp"
@@ -49,6 +52,26 @@ TEST(Messages, KeepTheStringTypeOfTheirArguments) {
     EXPECT_THAT(CannotCastIncompatibleTypes(std::u16string(u"T")).arguments,
                 testing::ElementsAre(testing::VariantWith<std::u16string>(std::u16string(u"T"))));
     EXPECT_THAT(InvalidValue().arguments, testing::IsEmpty());
+}
+
+TEST(Messages, AreThrownWithoutALocationAndCopiedWhole) {
+    bool caught = false;
+    try {
+        reportException(CannotAddIncompatibleTypes(u"ordalis.Fault", u"ordalis.Trigger"));
+    } catch (const Exception<CannotAddIncompatibleTypes>& error) {
+        caught = true;
+        EXPECT_EQ(boost::get_error_info<boost::throw_line>(error), nullptr);
+        EXPECT_EQ(boost::get_error_info<boost::throw_file>(error), nullptr);
+        EXPECT_EQ(boost::get_error_info<boost::throw_function>(error), nullptr);
+
+        const Exception<CannotAddIncompatibleTypes> copy(error);
+        EXPECT_EQ(copy.GetID(), error.GetID());
+        EXPECT_THAT(copy.GetBaseMsgIDObj().arguments,
+                    testing::ElementsAre(testing::VariantWith<std::u16string>(std::u16string(u"ordalis.Fault")),
+                                         testing::VariantWith<std::u16string>(std::u16string(u"ordalis.Trigger"))));
+        EXPECT_STREQ(static_cast<const std::exception&>(copy).what(), static_cast<const IMsgIDException&>(copy).what());
+    }
+    EXPECT_TRUE(caught);
 }
 
 TEST(Text, SurvivesConversionAndMarksWhatIsMalformed) {

@@ -181,5 +181,21 @@ TEST(Metamodel, GivesEveryClassItsBuilderAndCollections) {
     }
 }
 
+TEST(Metamodel, FactoriesTakeTheUniqueFlagAndPresetTheDomainOfEachFaultKind) {
+    const Model model = Model::create();
+    const auto owner = make<Trigger>(model);
+    const auto& faults = handles().m_FaultContainer_faults;
+    const auto& conditionals = handles().m_FaultContainerSet_conditionals;
+    EXPECT_TRUE(dynamic_cast<ElementSequence<Fault>&>(*Fault::metaClass()->createCollection(owner, faults)).isUnique());
+    EXPECT_FALSE(
+        dynamic_cast<ElementSequence<Conditional>&>(*Conditional::metaClass()->createCollection(owner, conditionals))
+            .isUnique());
+    for (const auto& [type, domain] : {std::pair{KDFault::metaClass(), DomainType::KANDOR},
+                                       {TVFault::metaClass(), DomainType::TORVIK},
+                                       {VLFault::metaClass(), DomainType::VELLORA}}) {
+        EXPECT_EQ(Fault(type->instantiateBuilder(model)->create(kFresh))->getDomain(), domain) << name(type);
+    }
+}
+
 }  // namespace
 }  // namespace test

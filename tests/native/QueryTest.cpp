@@ -1,3 +1,5 @@
+#include <memory>
+
 #include "tests/support/Fixture.hpp"
 
 namespace test {
@@ -76,6 +78,24 @@ TEST(QueryTerms, AreMadeOncePerClassAndTypedByTheirProperty) {
     const auto references = term.getProperty()->useCount();
     EXPECT_EQ(&VLFault::probability(), &term);
     EXPECT_EQ(term.getProperty()->useCount(), references);
+}
+
+TEST(QueryTerms, HoldOneReferenceToTheirPropertyForAsLongAsTheyLive) {
+    const meta::Property& name = handles().m_Fault_faultName;
+    const auto references = name->useCount();
+    {
+        AbstractQuery query;
+        const KDFault::Constrainables terms({query, SearchClassMatchMode::EXACT_CLASS});
+        EXPECT_EQ(name->useCount(), references + 1);
+    }
+    EXPECT_EQ(name->useCount(), references);
+
+    using Term = ConstrainableWithAttachment<std::u16string, MetaclassAttachment<Fault>>;
+    std::unique_ptr<AbstractConstrainable<std::u16string, MetaclassAttachment<Fault>, false>> term =
+        std::make_unique<Term>(MetaclassAttachment<Fault>{}, name);
+    EXPECT_EQ(name->useCount(), references + 1);
+    term.reset();
+    EXPECT_EQ(name->useCount(), references);
 }
 
 }  // namespace

@@ -67,9 +67,33 @@ TEST_F(Values, HashByFixedFormulas) {
     EXPECT_EQ(domains(Domains{KANDOR, VELLORA}).hash(), 0x2ec71ff6f0486f3cU);
     EXPECT_EQ(domains(std::set{VELLORA, KANDOR}).hash(), 0x2ec71ff6f0486f3cU);
 
+    constexpr std::size_t kSeed = 0xc70f6907;
+    const double half = 0.5;
+    EXPECT_EQ(real(half).hash(), std::_Hash_bytes(&half, sizeof half, kSeed));
+    EXPECT_EQ(Value::createPrimitiveValue(meta::StandardTypes::stringMeta, std::u16string(u"ab")).hash(),
+              std::_Hash_bytes(u"ab", 4, kSeed));
+    EXPECT_EQ(Value::createPrimitiveValue(meta::StandardTypes::booleanMeta, true).hash(), 1U);
+
     const std::uint64_t first = std::hash<std::u16string>{}(u"A");
     EXPECT_EQ(std::hash<ProxyId>{}({{u"A", u""}, std::u16string(u"any model")}),
               first * 0xc6a4a7935bd1e995 + 0xe6546b64);
+}
+
+TEST_F(Values, TellLiveCollectionsFromPlainContainersAndNameTheirOwnType) {
+    const meta::Type& domains = handles().m_DomainType;
+    for (const ValueKind kind : {ValueKind::SEQUENCE, ValueKind::SET}) {
+        const Value live(ValueMeta(domains, kind));  // Managed, as the value of a live collection is.
+        EXPECT_NO_THROW(live.checkCompatible<AbstractPrimitiveCollection&>());
+        EXPECT_RAISES("CannotCastIncompatibleTypes", live.checkCompatible<Domains>());
+        EXPECT_RAISES("CannotCastIncompatibleTypes", live.checkCompatible<std::set<DomainType>>());
+    }
+    EXPECT_NO_THROW(Value(ValueMeta(domains, ValueKind::NONE)).checkCompatible<boost::optional<DomainType>>());
+
+    const Value real = Value::createPrimitiveValue(meta::StandardTypes::realMeta, 1.0);
+    EXPECT_THAT([&] { real.getValue<std::u16string>(); },
+                testing::ThrowsMessage<std::exception>(testing::HasSubstr("'Real'")));
+    EXPECT_THAT([&] { Value::createPrimitiveValue(handles().m_Fault_domain, std::u16string(u"KANDOR")); },
+                testing::ThrowsMessage<std::exception>(testing::HasSubstr("'ordalis.DomainType'")));
 }
 
 TEST_F(Values, OfElementsHaveTheElementsClassAndIdentity) {
@@ -121,6 +145,23 @@ TEST(Serializers, RefuseTextThatNamesNoLiteral) {
     EXPECT_EQ(serializer(type, "").serializeValue(zero), u"");
     EXPECT_EQ(serializer(type, "ID").serializeValue(zero), u"0");
     EXPECT_FALSE(serializer(type, "").createEmptyOptionalValue(type).getValue<boost::optional<RelOp>>());
+}
+
+TEST(Serializers, WriteAnyNumberButOnlyValuesOfTheirOwnEnumeration) {
+    const meta::Type type = handles().m_RelOp;
+    const auto relOp = [&](int number) { return Value::createPrimitiveValue(type, static_cast<RelOp>(number)); };
+    EXPECT_EQ(serializer(type, "ID").serializeValue(relOp(-1)), u"-1");
+    EXPECT_EQ(serializer(type, "").serializeValue(relOp(7)), u"");
+    EXPECT_EQ(serializer(type, "PublicID").serializeValue(relOp(7)), u"");
+
+    const Value domain = Value::createPrimitiveValue(handles().m_DomainType, KANDOR);
+    const Value sequence = serializer(type, "").combineAsUnmanagedSequenceValue(type, {relOp(1)});
+    for (const Value& wrong : {domain, sequence}) {
+        EXPECT_RAISES("CannotCastIncompatibleTypes", serializer(type, "").serializeValue(wrong));
+        EXPECT_RAISES("CannotCastIncompatibleTypes",
+                      serializer(type, "").combineAsUnmanagedSetValue(type, {relOp(1), wrong}));
+    }
+    EXPECT_RAISES("CannotCastIncompatibleTypes", serializer(type, "").createDefaultValue(handles().m_DomainType));
 }
 
 TEST(Serializers, PreferAPublicIdentifierToTheName) {
