@@ -62,6 +62,19 @@ TEST_F(FirstUse, ThatThrowsLeavesNothingAndTheNextOneSucceeds) {
     EXPECT_EQ(registry.model()->size(), elements + 71);
 }
 
+TEST_F(FirstUse, GivesTheEnumerationsTheIntegerTypeThatIsAlreadyKnown) {
+    meta::PrimitiveType integer;
+    {
+        const std::scoped_lock lock(registry.mutex());
+        const Model::Thawer thaw = registry.freezer().thaw();
+        integer = createElement<meta::PrimitiveType>(registry.model(), boost::uuids::nil_uuid(), u"Int32");
+    }
+    meta::StandardTypes::integerMeta = integer;
+    for (const meta::Enum& type : {handles().m_DomainType, handles().m_RelOp, handles().m_TriggerType}) {
+        EXPECT_EQ(type->getUnderlyingType(), integer);
+    }
+}
+
 TEST(Threads, RaceToTheMetamodelAndTheQueryTermsThenEditSeparateModels) {
     std::array<std::pair<const void*, const void*>, kRacers> seen{};
     race([&](std::size_t number) {
