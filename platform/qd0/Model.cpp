@@ -124,16 +124,16 @@ void Model::Impl::releaseElements() noexcept {
     m_listener = nullptr;
     for (Impl* linked : std::exchange(m_links, {})) std::erase(linked->m_links, this);
 
-    const ElementIndex elements = std::exchange(m_elements, {});
-    elements.forEach([](ElementImpl& entry) {
-        auto& element = static_cast<ModelElement::Impl&>(entry);
-        if (element.isProxy()) element.addRef();  // Its holders are about to let go.
-        element.setAlive(false);
-    });
-    elements.forEach([](ElementImpl& element) {
-        static_cast<ModelElement::Impl&>(element).bury();
-        element.removeRef();
-    });
+    const auto slots = m_elements.takeAll();
+    for (const ElementIndex::Slot& slot : slots) {
+        auto* element = static_cast<ModelElement::Impl*>(slot.element);
+        if (element->isProxy()) element->addRef();  // Its holders are about to let go.
+        element->setAlive(false);
+    }
+    for (const ElementIndex::Slot& slot : slots) {
+        static_cast<ModelElement::Impl*>(slot.element)->bury();
+        slot.element->removeRef();
+    }
 }
 
 ModelElement Model::Impl::createProxy(const meta::Class& metaClass, const ProxyId& id) {
