@@ -30,9 +30,10 @@ public:
         owner.refuseIfProxy();
         if (m_value == value) return;
         checkLiteral(value);
+        T copy = value;  // Before anything changes: it may fail.
         auto transaction = owner.getModel()->beginTransaction(false);
-        owner.notifyModifying(Index);
-        m_value = value;
+        owner.notifyEditing(Index);
+        owner.basicAssign(m_value, std::move(copy));
         transaction.commit({});
     }
 
