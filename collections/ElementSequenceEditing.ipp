@@ -14,6 +14,11 @@ bool ElementSequence<T>::contains(const T& element) const {
     if (!element || element->isProxy()) return false;
     const meta::Property& opposite = this->getOpposite();
     if (this->getOwner() != nullptr && !opposite.isEmpty() && !opposite->isMany()) {
+        // A child knows its container without reflection, which would build a value to say the same.
+        if (this->isComposite()) {
+            return element->container().get() == this->getOwner() &&
+                   element->isContainedThrough(this->getCollectionProperty());
+        }
         const Value end = element->getPropertyValue(opposite, ModelElement::Impl::ReflectionPrivateTag::PUBLIC_ACCESS);
         return end.getValue<ModelElement>().get() == this->getOwner();
     }
