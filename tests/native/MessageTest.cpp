@@ -64,6 +64,7 @@ TEST(Messages, AreThrownWithoutALocationAndCopiedWhole) {
         EXPECT_EQ(boost::get_error_info<boost::throw_file>(error), nullptr);
         EXPECT_EQ(boost::get_error_info<boost::throw_function>(error), nullptr);
 
+        // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the copy is what is tested.
         const Exception<CannotAddIncompatibleTypes> copy(error);
         EXPECT_EQ(copy.GetID(), error.GetID());
         EXPECT_THAT(copy.GetBaseMsgIDObj().arguments,
