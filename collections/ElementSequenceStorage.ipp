@@ -140,7 +140,8 @@ void ElementSequence<T>::putIn(std::size_t index, T entry) {
 template <class T>
 T ElementSequence<T>::takeOut(std::size_t index) noexcept {
     T entry = std::move(m_values[index]);
-    m_values.erase(m_values.begin() + static_cast<std::ptrdiff_t>(index));
+    ElementHandle::closeGap(m_values.data() + index, m_values.data() + m_values.size());
+    m_values.pop_back();
     discount(entry);
     return entry;
 }

@@ -54,6 +54,13 @@ public:
     /// Empties the handle and leaves its reference to the caller.
     ElementImpl* release() noexcept { return std::exchange(m_impl, nullptr); }
 
+    /// Closes the gap that the empty handle `*gap` leaves in an array that ends at `end`: each later handle moves one
+    /// place down, and the last is left empty. Unlike a move, it need not test a target for an element to let go.
+    template <class H>
+    static void closeGap(H* gap, H* end) noexcept {
+        for (H* next = gap + 1; next != end; gap = next++) gap->m_impl = next->release();
+    }
+
 protected:
     ElementImpl* pointer() const noexcept { return m_impl; }
 
