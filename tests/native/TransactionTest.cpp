@@ -175,12 +175,6 @@ TEST_F(Stores, KeepAMarkUnlessTheValueIsCertainlyTheSame) {
     EXPECT_TRUE(staysMarked(left, 5)) << "longer sequences are not compared";
 }
 
-}  // namespace
-}  // namespace test
-
-namespace test {
-namespace {
-
 TEST_F(Stores, StartWithNoValueAndTakeAnEmptySequenceForAnEmptyOne) {
     const auto fresh = a->createStorage();
     const auto old = [&](const meta::Property& property) {
