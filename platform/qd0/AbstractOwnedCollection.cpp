@@ -12,11 +12,16 @@ bool isTracked(const ModelElement::Impl* owner) noexcept {
 }  // namespace
 
 AbstractOwnedCollection::Operation::Operation(const AbstractOwnedCollection& collection)
-    : m_transaction(collection.beginTransaction()) {
+    : m_transaction(collection.beginEdit()) {
     const ModelElement::Impl* owner = collection.m_owner;
     if (ModelListener* listener = isTracked(owner) ? owner->getModel()->listener() : nullptr) {
         listener->operationBegan(owner->This(), collection.m_property);
     }
+}
+
+Transaction AbstractOwnedCollection::beginEdit() const {
+    refuseIfProxyOwned();
+    return beginTransaction();
 }
 
 Transaction AbstractOwnedCollection::beginTransaction() const {

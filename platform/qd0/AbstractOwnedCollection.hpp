@@ -10,7 +10,8 @@ namespace qd::zero {
 /// announced nor recorded. A collection must outlive the transactions in which it is changed.
 class AbstractOwnedCollection {
 public:
-    /// The bracket around one edit. It holds a transaction, so the edit stands only if it is committed.
+    /// The bracket around one edit. It holds a transaction, so the edit stands only if it is committed. A collection
+    /// of a proxy refuses every edit with `CannotModifyProxy`, however it was reached.
     class Operation {
     public:
         explicit Operation(const AbstractOwnedCollection& collection);
@@ -33,6 +34,11 @@ public:
 
     ModelElement::Impl* getOwner() const noexcept { return m_owner; }
     const meta::Property& getCollectionProperty() const noexcept { return m_property; }
+
+    /// Raises `CannotModifyProxy` if the owner is a proxy.
+    void refuseIfProxyOwned() const {
+        if (m_owner != nullptr) m_owner->refuseIfProxy();
+    }
 
     /// Announces that the collection is about to change.
     void modifying() const {
@@ -62,6 +68,8 @@ protected:
     }
 
 private:
+    Transaction beginEdit() const;
+
     ModelElement::Impl* m_owner;
     meta::Property m_property;
 };

@@ -69,6 +69,30 @@ TEST_F(Proxies, DoNotLetAUniqueSequenceHoldAnElementTwice) {
     EXPECT_EQ(c->getFailureMode(), mode);
 }
 
+TEST_F(Proxies, RefuseEveryEditOfTheirCollectionsHoweverTheyAreReached) {
+    const FailureMode modeProxy = proxyFor(mode, model);
+    const FaultContainer containerProxy = proxyFor(left, model);
+    const auto sequenceOf = [](const ModelElement& proxy, const meta::Property& property) {
+        const Value value = proxy->getPropertyValue(property, Tag::PUBLIC_ACCESS);
+        return &static_cast<ElementSequence<Fault>&>(value.getValue<ReferenceCollection&>());
+    };
+    for (ElementSequence<Fault>* sequence : {sequenceOf(modeProxy, handles().m_FailureMode_associatedFaults),
+                                             sequenceOf(containerProxy, handles().m_FaultContainer_faults)}) {
+        SCOPED_TRACE(sequence->getCollectionProperty()->getIndex());
+        auto& generic = static_cast<GenericSequenceInterface&>(*sequence->getGenericInterface());
+        EXPECT_REFUSED("CannotModifyProxy", sequence->add(c));
+        EXPECT_REFUSED("CannotModifyProxy", sequence->add(SampleModel().a));
+        EXPECT_REFUSED("CannotModifyProxy", sequence->insert(sequence->begin(), c));
+        EXPECT_REFUSED("CannotModifyProxy", sequence->erase(sequence->begin(), sequence->end()));
+        EXPECT_REFUSED("CannotModifyProxy", generic.genericAdd(c));
+        EXPECT_REFUSED("CannotModifyProxy", generic.genericInsert(c, 0));
+        EXPECT_REFUSED("CannotModifyProxy", generic.genericEnsureAt(c, 0));
+        EXPECT_REFUSED("CannotModifyProxy", generic.genericClear());
+        EXPECT_EQ(generic.size(), 0U);
+        EXPECT_FALSE(generic.genericContains(c));
+    }
+}
+
 TEST_F(Proxies, InAContainmentResolveToAnElementThatHasNoOtherOwner) {
     const auto loose = make<KDFault>(model);
     const Fault taken = proxyFor(a, model);
