@@ -9,6 +9,19 @@ namespace qd::zero {
 
 namespace messages = qd0::messages;
 
+namespace {
+
+/// One text per element: UUIDs in lower case, and no model where that is the proxy's own, as it means the same.
+ProxyId canonical(ProxyId id, const boost::uuids::uuid& ownModel) {
+    if (const auto uuid = uuidFromText(id.uuid)) id.uuid = uuidToText(*uuid);
+    if (const auto model = id.model ? uuidFromText(*id.model) : boost::none) {
+        id.model = *model == ownModel ? boost::none : boost::make_optional(uuidToText(*model));
+    }
+    return id;
+}
+
+}  // namespace
+
 Model Model::create(const boost::uuids::uuid& identity) {
     return Model(new Impl(identity.is_nil() ? ElementImpl::generateNewUuid() : identity));
 }
@@ -139,7 +152,7 @@ void Model::Impl::releaseElements() noexcept {
 ModelElement Model::Impl::createProxy(const meta::Class& metaClass, const ProxyId& id) {
     const auto builder = metaClass->instantiateBuilder(m_self);
     if (!builder) reportException(messages::CannotCreateAbstractClass(metaClass->getQualifiedName()));
-    auto ownId = std::make_unique<ProxyId>(id);
+    auto ownId = std::make_unique<ProxyId>(canonical(id, m_identity));
     ModelElement proxy = builder->doCreate(true, boost::uuids::nil_uuid());
     proxy->m_proxyId = std::move(ownId);
     proxy.removeRef();  // The model's reference.

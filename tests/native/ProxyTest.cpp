@@ -69,6 +69,32 @@ TEST_F(Proxies, DoNotLetAUniqueSequenceHoldAnElementTwice) {
     EXPECT_EQ(c->getFailureMode(), mode);
 }
 
+TEST_F(Proxies, ThatNameOneElementAreOneEntryOfAUniqueSequence) {
+    const boost::uuids::uuid id = ElementImpl::generateNewUuid();
+    const auto proxyNaming = [&](std::u16string uuid, boost::optional<std::u16string> home) {
+        const ProxyId name{{KDFault::metaClass()->getQualifiedName(), std::move(uuid)}, std::move(home)};
+        return Fault(model->createProxy(KDFault::metaClass(), name));
+    };
+    std::u16string upperCase = uuidToText(id);
+    std::ranges::transform(upperCase, upperCase.begin(),
+                           [](char16_t unit) { return unit >= u'a' ? unit - u'a' + u'A' : unit; });
+    const Fault first = proxyNaming(uuidToText(id), boost::none);
+    associated.add(first);
+    for (const Fault& alias :
+         {proxyNaming(uuidToText(id), uuidToText(model->getIdentity())), proxyNaming(upperCase, boost::none)}) {
+        EXPECT_EQ(*alias->getProxyId(), *first->getProxyId());
+        associated.add(alias);
+    }
+    EXPECT_THAT(stored(associated), ElementsAre(a, b, first));
+
+    const auto element = KDFault::create(model, id);
+    element->setFailureMode(mode);
+    EXPECT_THAT(associated, ElementsAre(a, b, element));
+    associated.erase(associated.begin() + 2);
+    EXPECT_THAT(stored(associated), ElementsAre(a, b));
+    EXPECT_TRUE(element->getFailureMode().isEmpty());
+}
+
 TEST_F(Proxies, RefuseEveryEditOfTheirCollectionsHoweverTheyAreReached) {
     const FailureMode modeProxy = proxyFor(mode, model);
     const FaultContainer containerProxy = proxyFor(left, model);
