@@ -95,11 +95,14 @@ void ConstructMethod::invoke(std::size_t /*count*/, int* /*producedOutputs*/, qa
                              qaArray_tag* const* inputs) {
     const Model model = inputCount > 0 ? findModel(inputs[0]) : Model();
     if (!model) reportException<qd0::messages::CannotCreateWithoutModel>();
-    const ModelElement element =
-        create(readConstructorInputs(optionalInputs(inputCount, inputs), model, m_class), m_class);
+    const Request request = readConstructorInputs(optionalInputs(inputCount, inputs), model, m_class);
+    // A binding that fails takes the element back with everything created under it.
+    auto transaction = model->beginTransaction(false);
+    const ModelElement element = create(request, m_class);
     zobl::factory::basic::BindingRegistry::announceForConstructor(
         element.get(), makeInternedName(hostNameOf(element->getMetaClass())), vkGetArrayElement(outputs[0], 0), true);
-    element.addRef();
+    element.addRef();  // The binding's. Should the commit fail, the host's release gives it back.
+    transaction.commit({});
 }
 
 CreateIntoMethod::CreateIntoMethod(const meta::Property& containment)

@@ -1,3 +1,4 @@
+#include "platform/qd0/ModelListener.hpp"
 #include "tests/support/HostFixture.hpp"
 
 namespace test {
@@ -57,6 +58,28 @@ TEST_F(Creation, ConstructorsRefuseWhatTheyCannotUse) {
     EXPECT_REFUSED("AbstractClass", construct("ordalis.Fault", model));
     EXPECT_REFUSED("InvalidValue", construct("ordalis.KDFault", model, ofClass("ordalis.Trigger")));
     EXPECT_REFUSED("InvalidValue", construct("ordalis.KDFault", model, ofClass("ordalis.Fault")));
+}
+
+TEST_F(Creation, AConstructorThatFailsAfterBindingLeavesNoElementBehind) {
+    /// Fails the commit that ends the construction, the last of those that it makes.
+    struct LastCommitFails : qd::zero::ModelListener {
+        void transactionCommitted(const boost::optional<qd::zero::Value>& /*result*/) override {
+            if (++commits == failing) throw std::runtime_error("refused");
+        }
+        int commits = 0;
+        int failing = 0;
+    } listener;
+    const auto constructTree = [&] {
+        return construct("ordalis.FaultContainerSet", model, record({{"faultContainers", record({})}}), kUuid);
+    };
+    nativeModel()->setListener(&listener);
+    model.call("destroyElement", constructTree());
+    listener.failing = std::exchange(listener.commits, 0) - 1;  // Destroying made one of them.
+    EXPECT_THROW(constructTree(), std::runtime_error);
+    nativeModel()->setListener(nullptr);
+
+    EXPECT_EQ(model.call("size").number(), 0);
+    EXPECT_EQ(constructTree().call("getUuid").text(), kUuid);
 }
 
 TEST_F(Creation, InitializersDescribeWholeTreesAndNameABadField) {

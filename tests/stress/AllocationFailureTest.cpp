@@ -24,7 +24,9 @@ struct Subject : SampleModel {
         for (int count = 0; count != 70; ++count) right->createIntoFaults(KDFault::Builder(), kFresh);
     }
 
-    std::string state() const { return stateOf(model) + stateOf(other.model); }
+    std::string state() const {
+        return stateOf(model) + stateOf(other.model) + stateOf(ti::findModel(hostModel.array()));
+    }
 
     static script::Value hostObject(const ModelElement& element) {
         return script::Value(std::move(*qaArrayPtr(ti::announceElement(element, ModelElement::metaClass()))));
@@ -34,6 +36,7 @@ struct Subject : SampleModel {
     FaultContainer empty = make<FaultContainer>(model);
     Holder holder = createElement<Holder>(model, kFresh);
     Fault proxy = proxyFor(other.a, model);
+    script::Value hostModel = script::construct("qd.zero.Model");
 };
 
 struct Operation {
@@ -93,6 +96,18 @@ const Operation kOperations[] = {
          Subject::hostObject(s.left).call("createIntoFaults", fault);
      },
      false},
+    {"HostConstructWithUuid",
+     [](Subject& s) {
+         const auto container = script::record({{"faultedEntityName", "a text too long to be stored in place"}});
+         script::construct("ordalis.FaultContainer", s.hostModel, container, "0123abcd-0123-4567-89ab-0123456789ab");
+     }},
+    {"HostConstructTree",
+     [](Subject& s) {
+         const auto fault =
+             script::record({{"metaClass", "ordalis.KDFault"}, {"triggerOn", script::record({{"type", "TIMED"}})}});
+         const auto container = script::record({{"faults", fault}});
+         script::construct("ordalis.FaultContainerSet", s.hostModel, script::record({{"faultContainers", container}}));
+     }},
     {"HostConstruct",
      [](Subject&) {
          const script::Value model = script::construct("qd.zero.Model");
