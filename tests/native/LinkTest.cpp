@@ -31,6 +31,12 @@ TEST_F(Links, EveryContainerSideNamesItsOwner) {
     EXPECT_TRUE(mode->hasModeContainer() && modes->hasFailureModes() && condition->hasSymbols());
     mode->makeUncontained();
     EXPECT_FALSE(mode->hasModeContainer() || modes->hasFailureModes());
+
+    // An owner that does not list its child leaves it alive when it dies.
+    mode->basicSetModeContainer(modes);
+    modes->destroy();
+    EXPECT_TRUE(mode && mode->getModeContainer().isEmpty());
+    mode->basicSetModeContainer({});
 }
 
 TEST_F(Links, AReplacedTriggerStaysAliveAndATakenOneLeavesItsFault) {

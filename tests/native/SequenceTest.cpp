@@ -32,6 +32,20 @@ TEST_F(Sequences, EraseAndLeaveTheChildrenAtTheTopLevel) {
     recorder.take();
     view.genericClear();
     EXPECT_EQ(recorder.take(), "{ op FaultContainer.5 }");
+    view.basicClear();
+    EXPECT_EQ(recorder.take(), "FaultContainer.5") << "announced with nothing to clear, and without an operation";
+}
+
+TEST_F(Sequences, ComeBackInTheirOrderWhenAnEraseFromTheMiddleIsAbandoned) {
+    faults.add(x);
+    const std::string before = stateOf(model);
+    {
+        const auto abandoned = model->beginTransaction(false);
+        faults.erase(faults.begin() + 1, faults.begin() + 3);
+        EXPECT_THAT(faults, ElementsAre(a, x));
+    }
+    EXPECT_THAT(faults, ElementsAre(a, b, c, x));
+    EXPECT_EQ(stateOf(model), before);
 }
 
 TEST_F(Sequences, AssignLinksTheNewElementBeforeTheOldOneGoes) {

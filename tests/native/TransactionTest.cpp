@@ -114,6 +114,29 @@ TEST_F(Listeners, GetTheOldValuesOfRealChangesAtTheOutermostCommit) {
     EXPECT_THAT(changed, ElementsAre(a, trigger, left, right));
 }
 
+TEST_F(Listeners, GetTheOldEndOfALinkThatTheOtherEndOrADeathChanged) {
+    Recorder recorder(model);
+    std::vector<ModelElement> changed;
+    recorder.onChanged = [&](const ModelElement& element, const Storage& old) {
+        changed.push_back(element);
+        const auto oldValue = [&](const meta::Property& property) {
+            return old.getOldValue(property, Tag::PUBLIC_ACCESS).getValue<ModelElement>();
+        };
+        if (element == b) {
+            EXPECT_EQ(oldValue(handles().m_Fault_failureMode), mode);
+        } else if (element == a) {
+            EXPECT_EQ(oldValue(handles().m_Fault_triggerOn), trigger);
+        }
+    };
+    auto transaction = model->beginTransaction(false);
+    mode->getAssociatedFaultsMutable().erase(mode->getAssociatedFaultsMutable().begin() + 1);
+    a->destroy();
+    EXPECT_THAT(recorder.takeChanges(),
+                testing::AllOf(testing::HasSubstr("VLFault.10"), testing::HasSubstr("KDFault.6")));
+    transaction.commit({});
+    EXPECT_THAT(changed, testing::IsSupersetOf({a, b}));
+}
+
 TEST_F(Listeners, CanVetoACommit) {
     Recorder recorder(model);
     recorder.onChanged = [](const ModelElement&, const Storage&) { reportException<qd0::messages::InvalidValue>(); };

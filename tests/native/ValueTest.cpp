@@ -34,6 +34,14 @@ void expectBehavesAsValue(const meta::Type& type, const T& one, const T& other) 
     EXPECT_EQ(withoutPayload.hash(), 0U);
     EXPECT_TRUE(withoutPayload.extract().empty());
 
+    // What a move leaves keeps its functions, and so does a copy of it.
+    Value moved = Value::createPrimitiveValue(type, one);
+    const Value taken = std::move(moved);
+    for (const Value& hollow : {moved, Value(moved)}) {  // NOLINT(bugprone-use-after-move): the rest is tested
+        EXPECT_EQ(hollow.hash(), 0U);
+        EXPECT_TRUE(hollow.extract().empty());
+    }
+
     EXPECT_RAISES("CannotCastIncompatibleTypes", Value(ValueMeta(type, ValueKind::NONE)).getValue<T>());
     EXPECT_RAISES("CannotCastIncompatibleTypes", Value(ValueMeta({}, value.getMeta().kind)).getValue<T>());
     EXPECT_RAISES("CannotCastIncompatibleTypes", Value::createPrimitiveValue(handles().m_RelOp, one));
