@@ -11,5 +11,6 @@ install(DIRECTORY collections host metamodel model platform DESTINATION ${header
 
 install(EXPORT targets NAMESPACE ordalis:: FILE ordalis_datamodelTargets.cmake DESTINATION ${package_dir})
 write_basic_package_version_file(ordalis_datamodelConfigVersion.cmake COMPATIBILITY SameMajorVersion)
-install(FILES cmake/ordalis_datamodelConfig.cmake ${PROJECT_BINARY_DIR}/ordalis_datamodelConfigVersion.cmake
+install(FILES cmake/ordalis_datamodelConfig.cmake cmake/LoadAtRunTime.cmake
+              ${PROJECT_BINARY_DIR}/ordalis_datamodelConfigVersion.cmake
         DESTINATION ${package_dir})
