@@ -7,12 +7,12 @@ namespace ordalis {
 
 template class detail::DescribedElement<FailureModeDescription>;
 
-FailureModeContainer FailureMode::Impl::getModeContainer() const { return field<Own::Container>().get(*this); }
+FailureModeContainer FailureMode::Impl::getModeContainer() const { return field<Own::modeContainer>().get(*this); }
 void FailureMode::Impl::setModeContainer(const FailureModeContainer& owner) {
-    field<Own::Container>().set(*this, owner);
+    field<Own::modeContainer>().set(*this, owner);
 }
 void FailureMode::Impl::basicSetModeContainer(const FailureModeContainer& owner) {
-    field<Own::Container>().basicSet(*this, owner);
+    field<Own::modeContainer>().basicSet(*this, owner);
 }
 
 }  // namespace ordalis

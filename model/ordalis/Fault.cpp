@@ -8,16 +8,16 @@ namespace ordalis {
 
 template class detail::DescribedElement<FaultDescription>;
 
-FailureMode Fault::Impl::getFailureMode() const { return field<Own::Mode>().get(*this); }
-void Fault::Impl::setFailureMode(const FailureMode& mode) { field<Own::Mode>().set(*this, mode); }
-void Fault::Impl::basicSetFailureMode(const FailureMode& mode) { field<Own::Mode>().basicSet(*this, mode); }
+FailureMode Fault::Impl::getFailureMode() const { return field<Own::failureMode>().get(*this); }
+void Fault::Impl::setFailureMode(const FailureMode& mode) { field<Own::failureMode>().set(*this, mode); }
+void Fault::Impl::basicSetFailureMode(const FailureMode& mode) { field<Own::failureMode>().basicSet(*this, mode); }
 
-FaultContainer Fault::Impl::getFaultContainer() const { return field<Own::Container>().get(*this); }
-void Fault::Impl::setFaultContainer(const FaultContainer& owner) { field<Own::Container>().set(*this, owner); }
+FaultContainer Fault::Impl::getFaultContainer() const { return field<Own::faultContainer>().get(*this); }
+void Fault::Impl::setFaultContainer(const FaultContainer& owner) { field<Own::faultContainer>().set(*this, owner); }
 void Fault::Impl::basicSetFaultContainer(const FaultContainer& owner) {
-    field<Own::Container>().basicSet(*this, owner);
+    field<Own::faultContainer>().basicSet(*this, owner);
 }
 
-void Fault::Impl::BuilderImpl::doSetFailureMode(const FailureMode& mode) { slot<Own::Mode>().store(mode); }
+void Fault::Impl::BuilderImpl::doSetFailureMode(const FailureMode& mode) { slot<Own::failureMode>().store(mode); }
 
 }  // namespace ordalis

@@ -7,10 +7,14 @@ namespace ordalis {
 
 template class detail::DescribedElement<FaultContainerDescription>;
 
-FaultContainerSet FaultContainer::Impl::getFaultContainerSet() const { return field<Own::Set>().get(*this); }
-void FaultContainer::Impl::setFaultContainerSet(const FaultContainerSet& owner) { field<Own::Set>().set(*this, owner); }
+FaultContainerSet FaultContainer::Impl::getFaultContainerSet() const {
+    return field<Own::faultContainerSet>().get(*this);
+}
+void FaultContainer::Impl::setFaultContainerSet(const FaultContainerSet& owner) {
+    field<Own::faultContainerSet>().set(*this, owner);
+}
 void FaultContainer::Impl::basicSetFaultContainerSet(const FaultContainerSet& owner) {
-    field<Own::Set>().basicSet(*this, owner);
+    field<Own::faultContainerSet>().basicSet(*this, owner);
 }
 
 }  // namespace ordalis

@@ -9,13 +9,14 @@ class FaultContainerSet;
 
 struct FaultContainerDescription
     : detail::Description<FaultContainer, qd::zero::ModelElement, &Meta::m_FaultContainer> {
-    using IsEnabled = detail::Attribute<1, &Meta::m_FaultContainer_isEnabled, bool>;
-    using EntityId = detail::Attribute<2, &Meta::m_FaultContainer_faultedEntityID, std::u16string>;
-    using EntityName = detail::Attribute<3, &Meta::m_FaultContainer_faultedEntityName, std::u16string>;
-    using ActiveFault = detail::Attribute<4, &Meta::m_FaultContainer_activeFaultUUID, boost::uuids::uuid>;
-    using Faults = detail::ManyContainment<5, &Meta::m_FaultContainer_faults, Fault>;
-    using Set = detail::ContainerSide<6, &Meta::m_FaultContainer_faultContainerSet, FaultContainerSet>;
-    using Properties = detail::PropertyList<IsEnabled, EntityId, EntityName, ActiveFault, Faults, Set>;
+    using isEnabled = detail::Attribute<1, &Meta::m_FaultContainer_isEnabled, bool>;
+    using faultedEntityID = detail::Attribute<2, &Meta::m_FaultContainer_faultedEntityID, std::u16string>;
+    using faultedEntityName = detail::Attribute<3, &Meta::m_FaultContainer_faultedEntityName, std::u16string>;
+    using activeFaultUUID = detail::Attribute<4, &Meta::m_FaultContainer_activeFaultUUID, boost::uuids::uuid>;
+    using faults = detail::ManyContainment<5, &Meta::m_FaultContainer_faults, Fault>;
+    using faultContainerSet = detail::ContainerSide<6, &Meta::m_FaultContainer_faultContainerSet, FaultContainerSet>;
+    using Properties =
+        detail::PropertyList<isEnabled, faultedEntityID, faultedEntityName, activeFaultUUID, faults, faultContainerSet>;
 };
 
 /// The faults of one entity of the design.
@@ -26,12 +27,12 @@ public:
     class Constrainables;
     using DescribedHandle::DescribedHandle;
 
-    static const auto& isEnabled() { return term<Own::IsEnabled>(); }
-    static const auto& faultedEntityID() { return term<Own::EntityId>(); }
-    static const auto& faultedEntityName() { return term<Own::EntityName>(); }
-    static const auto& activeFaultUUID() { return term<Own::ActiveFault>(); }
-    static const auto& faultContainerSet() { return term<Own::Set>(); }
-    static const auto& faults() { return term<Own::Faults>(); }
+    static const auto& isEnabled() { return term<Own::isEnabled>(); }
+    static const auto& faultedEntityID() { return term<Own::faultedEntityID>(); }
+    static const auto& faultedEntityName() { return term<Own::faultedEntityName>(); }
+    static const auto& activeFaultUUID() { return term<Own::activeFaultUUID>(); }
+    static const auto& faultContainerSet() { return term<Own::faultContainerSet>(); }
+    static const auto& faults() { return term<Own::faults>(); }
 };
 
 /// See `detail::DescribedElement` for what the accessors promise and raise.
@@ -40,21 +41,21 @@ public:
     class BuilderImpl;
     using DescribedElement::DescribedElement;
 
-    bool getIsEnabled() const { return field<Own::IsEnabled>().get(); }
-    const std::u16string& getFaultedEntityID() const { return field<Own::EntityId>().get(); }
-    const std::u16string& getFaultedEntityName() const { return field<Own::EntityName>().get(); }
-    const boost::uuids::uuid& getActiveFaultUUID() const { return field<Own::ActiveFault>().get(); }
+    bool getIsEnabled() const { return field<Own::isEnabled>().get(); }
+    const std::u16string& getFaultedEntityID() const { return field<Own::faultedEntityID>().get(); }
+    const std::u16string& getFaultedEntityName() const { return field<Own::faultedEntityName>().get(); }
+    const boost::uuids::uuid& getActiveFaultUUID() const { return field<Own::activeFaultUUID>().get(); }
 
-    void setIsEnabled(bool enabled) { field<Own::IsEnabled>().set(*this, enabled); }
-    void setFaultedEntityID(const std::u16string& id) { field<Own::EntityId>().set(*this, id); }
-    void setFaultedEntityName(const std::u16string& name) { field<Own::EntityName>().set(*this, name); }
-    void setActiveFaultUUID(const boost::uuids::uuid& id) { field<Own::ActiveFault>().set(*this, id); }
+    void setIsEnabled(bool enabled) { field<Own::isEnabled>().set(*this, enabled); }
+    void setFaultedEntityID(const std::u16string& id) { field<Own::faultedEntityID>().set(*this, id); }
+    void setFaultedEntityName(const std::u16string& name) { field<Own::faultedEntityName>().set(*this, name); }
+    void setActiveFaultUUID(const boost::uuids::uuid& id) { field<Own::activeFaultUUID>().set(*this, id); }
 
-    const Own::Faults::Sequence& getFaults() const { return field<Own::Faults>().get(*this); }
-    Own::Faults::Sequence& getFaultsMutable() { return field<Own::Faults>().get(*this); }
-    bool hasFaults() const { return field<Own::Faults>().has(*this); }
+    const Own::faults::Sequence& getFaults() const { return field<Own::faults>().get(*this); }
+    Own::faults::Sequence& getFaultsMutable() { return field<Own::faults>().get(*this); }
+    bool hasFaults() const { return field<Own::faults>().has(*this); }
     Fault createIntoFaults(Fault::BuilderWrapper builder, const boost::uuids::uuid& id) {
-        return field<Own::Faults>().createInto(*this, builder, id);
+        return field<Own::faults>().createInto(*this, builder, id);
     }
 
     /// Setting it moves the container to the end of that set or, if it is empty, to the top level.
@@ -67,40 +68,40 @@ class FaultContainer::Impl::BuilderImpl : public PendingValues {
 public:
     using PendingValues::PendingValues;
 
-    bool getIsEnabled() const { return get<Own::IsEnabled>(); }
-    std::u16string getFaultedEntityID() const { return get<Own::EntityId>(); }
-    std::u16string getFaultedEntityName() const { return get<Own::EntityName>(); }
-    boost::uuids::uuid getActiveFaultUUID() const { return get<Own::ActiveFault>(); }
+    bool getIsEnabled() const { return get<Own::isEnabled>(); }
+    std::u16string getFaultedEntityID() const { return get<Own::faultedEntityID>(); }
+    std::u16string getFaultedEntityName() const { return get<Own::faultedEntityName>(); }
+    boost::uuids::uuid getActiveFaultUUID() const { return get<Own::activeFaultUUID>(); }
 
-    void doSetIsEnabled(bool enabled) { slot<Own::IsEnabled>().store(enabled); }
-    void doSetFaultedEntityID(const std::u16string& id) { slot<Own::EntityId>().store(id); }
-    void doSetFaultedEntityName(const std::u16string& name) { slot<Own::EntityName>().store(name); }
-    void doSetActiveFaultUUID(const boost::uuids::uuid& id) { slot<Own::ActiveFault>().store(id); }
-    void doAddFaults(detail::BuilderPointer fault) { slot<Own::Faults>().store(std::move(fault)); }
-    void doClearFaults() { slot<Own::Faults>().clear(); }
+    void doSetIsEnabled(bool enabled) { slot<Own::isEnabled>().store(enabled); }
+    void doSetFaultedEntityID(const std::u16string& id) { slot<Own::faultedEntityID>().store(id); }
+    void doSetFaultedEntityName(const std::u16string& name) { slot<Own::faultedEntityName>().store(name); }
+    void doSetActiveFaultUUID(const boost::uuids::uuid& id) { slot<Own::activeFaultUUID>().store(id); }
+    void doAddFaults(detail::BuilderPointer fault) { slot<Own::faults>().store(std::move(fault)); }
+    void doClearFaults() { slot<Own::faults>().clear(); }
 };
 
 class FaultContainer::Builder final : public detail::ConcreteBuilder<FaultContainer> {
 public:
     using ConcreteBuilder::ConcreteBuilder;
 
-    Builder& setIsEnabled(bool enabled) { return store<Own::IsEnabled>(enabled); }
-    Builder& setFaultedEntityID(const std::u16string& id) { return store<Own::EntityId>(id); }
-    Builder& setFaultedEntityName(const std::u16string& name) { return store<Own::EntityName>(name); }
-    Builder& setActiveFaultUUID(const boost::uuids::uuid& id) { return store<Own::ActiveFault>(id); }
-    Builder& addFaults(Fault::BuilderWrapper fault) { return store<Own::Faults>(fault->clone()); }
+    Builder& setIsEnabled(bool enabled) { return store<Own::isEnabled>(enabled); }
+    Builder& setFaultedEntityID(const std::u16string& id) { return store<Own::faultedEntityID>(id); }
+    Builder& setFaultedEntityName(const std::u16string& name) { return store<Own::faultedEntityName>(name); }
+    Builder& setActiveFaultUUID(const boost::uuids::uuid& id) { return store<Own::activeFaultUUID>(id); }
+    Builder& addFaults(Fault::BuilderWrapper fault) { return store<Own::faults>(fault->clone()); }
 };
 
 class FaultContainer::Constrainables : public detail::DescribedConstrainables<FaultContainerDescription> {
 public:
     using DescribedConstrainables::DescribedConstrainables;
 
-    Member<Own::IsEnabled> isEnabled = member<Own::IsEnabled>();
-    Member<Own::EntityId> faultedEntityID = member<Own::EntityId>();
-    Member<Own::EntityName> faultedEntityName = member<Own::EntityName>();
-    Member<Own::ActiveFault> activeFaultUUID = member<Own::ActiveFault>();
-    Member<Own::Set> faultContainerSet = member<Own::Set>();
-    Member<Own::Faults> faults = member<Own::Faults>();
+    Member<Own::isEnabled> isEnabled = member<Own::isEnabled>();
+    Member<Own::faultedEntityID> faultedEntityID = member<Own::faultedEntityID>();
+    Member<Own::faultedEntityName> faultedEntityName = member<Own::faultedEntityName>();
+    Member<Own::activeFaultUUID> activeFaultUUID = member<Own::activeFaultUUID>();
+    Member<Own::faultContainerSet> faultContainerSet = member<Own::faultContainerSet>();
+    Member<Own::faults> faults = member<Own::faults>();
 };
 
 }  // namespace ordalis

@@ -7,8 +7,8 @@ namespace ordalis::conditional {
 class ExpressionSymbol;
 
 struct ExpressionSymbolDescription : detail::Description<ExpressionSymbol, Symbol, &Meta::m_ExpressionSymbol> {
-    using Expression = detail::Attribute<3, &Meta::m_ExpressionSymbol_expression, std::u16string>;
-    using Properties = detail::PropertyList<Expression>;
+    using expression = detail::Attribute<3, &Meta::m_ExpressionSymbol_expression, std::u16string>;
+    using Properties = detail::PropertyList<expression>;
 };
 
 /// A symbol that stands for an expression.
@@ -19,7 +19,7 @@ public:
     class Constrainables;
     using SymbolHandle::SymbolHandle;
 
-    static const auto& expression() { return term<Own::Expression>(); }
+    static const auto& expression() { return term<Own::expression>(); }
 };
 
 /// See `detail::DescribedElement` for what the accessors promise and raise.
@@ -28,30 +28,30 @@ public:
     class BuilderImpl;
     using DescribedElement::DescribedElement;
 
-    const std::u16string& getExpression() const { return field<Own::Expression>().get(); }
-    void setExpression(const std::u16string& text) { field<Own::Expression>().set(*this, text); }
+    const std::u16string& getExpression() const { return field<Own::expression>().get(); }
+    void setExpression(const std::u16string& text) { field<Own::expression>().set(*this, text); }
 };
 
 class ExpressionSymbol::Impl::BuilderImpl : public PendingValues {
 public:
     using PendingValues::PendingValues;
 
-    std::u16string getExpression() const { return get<Own::Expression>(); }
-    void doSetExpression(const std::u16string& text) { slot<Own::Expression>().store(text); }
+    std::u16string getExpression() const { return get<Own::expression>(); }
+    void doSetExpression(const std::u16string& text) { slot<Own::expression>().store(text); }
 };
 
 class ExpressionSymbol::Builder final : public detail::ConcreteBuilder<ExpressionSymbol> {
 public:
     using ConcreteBuilder::ConcreteBuilder;
 
-    Builder& setExpression(const std::u16string& text) { return store<Own::Expression>(text); }
+    Builder& setExpression(const std::u16string& text) { return store<Own::expression>(text); }
 };
 
 class ExpressionSymbol::Constrainables : public detail::DescribedConstrainables<ExpressionSymbolDescription> {
 public:
     using DescribedConstrainables::DescribedConstrainables;
 
-    Member<Own::Expression> expression = member<Own::Expression>();
+    Member<Own::expression> expression = member<Own::expression>();
 };
 
 }  // namespace ordalis::conditional

@@ -7,8 +7,8 @@ template class ordalis::detail::DescribedElement<ordalis::conditional::SymbolDes
 
 namespace ordalis::conditional {
 
-Conditional Symbol::Impl::getConditional() const { return field<Own::Container>().get(*this); }
-void Symbol::Impl::setConditional(const Conditional& owner) { field<Own::Container>().set(*this, owner); }
-void Symbol::Impl::basicSetConditional(const Conditional& owner) { field<Own::Container>().basicSet(*this, owner); }
+Conditional Symbol::Impl::getConditional() const { return field<Own::conditional>().get(*this); }
+void Symbol::Impl::setConditional(const Conditional& owner) { field<Own::conditional>().set(*this, owner); }
+void Symbol::Impl::basicSetConditional(const Conditional& owner) { field<Own::conditional>().basicSet(*this, owner); }
 
 }  // namespace ordalis::conditional

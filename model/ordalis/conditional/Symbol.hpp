@@ -10,9 +10,9 @@ class Symbol;
 struct SymbolDescription : detail::Description<Symbol, qd::zero::ModelElement, &Meta::m_Symbol> {
     static constexpr bool kAbstract = true;
 
-    using Name = detail::Attribute<1, &Meta::m_Symbol_name, std::u16string>;
-    using Container = detail::ContainerSide<2, &Meta::m_Symbol_conditional, Conditional>;
-    using Properties = detail::PropertyList<Name, Container>;
+    using name = detail::Attribute<1, &Meta::m_Symbol_name, std::u16string>;
+    using conditional = detail::ContainerSide<2, &Meta::m_Symbol_conditional, Conditional>;
+    using Properties = detail::PropertyList<name, conditional>;
 };
 
 /// The handle of `Symbol` or of a subclass, with the query terms of a symbol attached to that very class.
@@ -23,8 +23,8 @@ class SymbolHandle : public detail::DescribedHandle<D> {
 public:
     using Base::Base;
 
-    static const auto& name() { return Base::template term<SymbolDescription::Name>(); }
-    static const auto& conditional() { return Base::template term<SymbolDescription::Container>(); }
+    static const auto& name() { return Base::template term<SymbolDescription::name>(); }
+    static const auto& conditional() { return Base::template term<SymbolDescription::conditional>(); }
 };
 
 /// A name that a condition can use. Abstract: the subclass says what it stands for.
@@ -42,8 +42,8 @@ public:
     template <class B>
     class BuilderBase;
 
-    const std::u16string& getName() const { return field<Own::Name>().get(); }
-    void setName(const std::u16string& name) { field<Own::Name>().set(*this, name); }
+    const std::u16string& getName() const { return field<Own::name>().get(); }
+    void setName(const std::u16string& name) { field<Own::name>().set(*this, name); }
 
     /// Setting it moves the symbol to the end of that conditional or, if it is empty, to the top level.
     Conditional getConditional() const;
@@ -59,8 +59,8 @@ class Symbol::Impl::BuilderImpl : public PendingValues {
 public:
     using PendingValues::PendingValues;
 
-    std::u16string getName() const { return get<Own::Name>(); }
-    void doSetName(const std::u16string& name) { slot<Own::Name>().store(name); }
+    std::u16string getName() const { return get<Own::name>(); }
+    void doSetName(const std::u16string& name) { slot<Own::name>().store(name); }
 };
 
 /// The setter that the builder `B` of each kind of symbol has.
@@ -69,7 +69,7 @@ class Symbol::Impl::BuilderBase : public detail::DescribedBuilder<SymbolDescript
     using Base = detail::DescribedBuilder<SymbolDescription, B>;
 
 public:
-    B& setName(const std::u16string& name) { return Base::template store<SymbolDescription::Name>(name); }
+    B& setName(const std::u16string& name) { return Base::template store<SymbolDescription::name>(name); }
 
 protected:
     using Base::Base;
@@ -79,8 +79,8 @@ class Symbol::Constrainables : public detail::DescribedConstrainables<SymbolDesc
 public:
     using DescribedConstrainables::DescribedConstrainables;
 
-    Member<Own::Name> name = member<Own::Name>();
-    Member<Own::Container> conditional = member<Own::Container>();
+    Member<Own::name> name = member<Own::name>();
+    Member<Own::conditional> conditional = member<Own::conditional>();
 };
 
 }  // namespace ordalis::conditional
