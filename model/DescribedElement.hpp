@@ -66,10 +66,10 @@ public:
     void basicDisassociateAll() override;
     void invalidate() noexcept override;
 
-    std::unique_ptr<Owner::Changes> createChanges() const override;
-    std::unique_ptr<Owner::Storage> createStorage() const override;
-    void copyValue(Owner::Storage* storage, PropertyIndex index) const override;
-    void copyStateFromStorage(Owner::Storage* storage) override;
+    std::unique_ptr<ModelElementImpl::Changes> createChanges() const override;
+    std::unique_ptr<ModelElementImpl::Storage> createStorage() const override;
+    void copyValue(ModelElementImpl::Storage* storage, PropertyIndex index) const override;
+    void copyStateFromStorage(ModelElementImpl::Storage* storage) override;
 
     /// Creates and attaches the children that the builder describes.
     void cascadeCreation(PendingValues& pending);
@@ -105,7 +105,7 @@ class DescribedElement<D>::Storage : public Base::Storage {
 public:
     using Base::Storage::Storage;
 
-    void revertUnchanged(Owner* element) override;
+    void revertUnchanged(ModelElementImpl* element) override;
 
     /// The value of a sequence is a view of a snapshot that this store owns.
     Value getOldValue(const Property& property, const Tag& tag) const override;

@@ -192,17 +192,18 @@ void DescribedElement<D>::invalidate() noexcept {
 // Change tracking
 
 template <class D>
-std::unique_ptr<Owner::Changes> DescribedElement<D>::createChanges() const {
-    return std::make_unique<Owner::Changes>(this->getUuid(), this->getModel(), getMetaClass(), kPropertyCount);
+std::unique_ptr<ModelElementImpl::Changes> DescribedElement<D>::createChanges() const {
+    return std::make_unique<ModelElementImpl::Changes>(this->getUuid(), this->getModel(), getMetaClass(),
+                                                       kPropertyCount);
 }
 
 template <class D>
-std::unique_ptr<Owner::Storage> DescribedElement<D>::createStorage() const {
+std::unique_ptr<ModelElementImpl::Storage> DescribedElement<D>::createStorage() const {
     return std::make_unique<Storage>(this->getUuid(), this->getModel(), getMetaClass(), kPropertyCount + 1);
 }
 
 template <class D>
-void DescribedElement<D>::copyValue(Owner::Storage* storage, PropertyIndex index) const {
+void DescribedElement<D>::copyValue(ModelElementImpl::Storage* storage, PropertyIndex index) const {
     auto& own = static_cast<Storage&>(*storage);
     Properties::select(
         index, [&]<class F>() { field<F>().save(*this, own, own.template old<F>()); },
@@ -210,7 +211,7 @@ void DescribedElement<D>::copyValue(Owner::Storage* storage, PropertyIndex index
 }
 
 template <class D>
-void DescribedElement<D>::copyStateFromStorage(Owner::Storage* storage) {
+void DescribedElement<D>::copyStateFromStorage(ModelElementImpl::Storage* storage) {
     auto& own = static_cast<Storage&>(*storage);
     Properties::forEach([&]<IsStored F>() {
         if (own.isChanged(F::kIndex)) field<F>().restore(*this, own.template old<F>());
@@ -219,7 +220,7 @@ void DescribedElement<D>::copyStateFromStorage(Owner::Storage* storage) {
 }
 
 template <class D>
-void DescribedElement<D>::Storage::revertUnchanged(Owner* element) {
+void DescribedElement<D>::Storage::revertUnchanged(ModelElementImpl* element) {
     const auto& own = static_cast<const DescribedElement&>(*element);
     Properties::forEach([&]<IsStored F>() {
         if (this->isChanged(F::kIndex) && own.template field<F>().isUnchanged(old<F>())) {

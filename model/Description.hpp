@@ -9,8 +9,8 @@
 namespace ordalis::detail {
 
 using Meta = MetaPackageOrdalis_datamodel;
-using Owner = qd::zero::ModelElement::Impl;
-using Tag = Owner::ReflectionPrivateTag;
+using ModelElementImpl = qd::zero::ModelElement::Impl;
+using Tag = ModelElementImpl::ReflectionPrivateTag;
 using qd::zero::ModelElement;
 using qd::zero::PropertyIndex;
 using qd::zero::Value;
@@ -61,7 +61,7 @@ public:
 
     /// What an element, its store and its builder each hold. One member is reached by converting to its type.
     struct Fields : F... {
-        explicit Fields([[maybe_unused]] Owner& owner) : F(owner)... {}
+        explicit Fields([[maybe_unused]] ModelElementImpl& owner) : F(owner)... {}
     };
     struct OldValues : F::OldValue... {};
     struct PendingValues : F::Pending... {};

@@ -22,11 +22,11 @@ T initialValue() {
 template <PropertyIndex Index, Property Meta::*Member, class T>
 class Attribute : public Field<Index, Member, T, Role::kAttribute> {
 public:
-    explicit Attribute(Owner& /*owner*/) {}
+    explicit Attribute(ModelElementImpl& /*owner*/) {}
 
     const T& get() const noexcept { return m_value; }
 
-    void set(Owner& owner, const T& value) {
+    void set(ModelElementImpl& owner, const T& value) {
         owner.refuseIfProxy();
         if (m_value == value) return;
         checkLiteral(value);
@@ -39,20 +39,22 @@ public:
 
     // Reflection
 
-    bool has(const Owner& /*owner*/) const noexcept { return true; }
-    Value read(const Owner& /*owner*/, const Tag& /*tag*/) const { return toValue(m_value); }
-    void write(Owner& owner, const Value& value, const Tag& /*tag*/) { set(owner, value.getValue<T>()); }
+    bool has(const ModelElementImpl& /*owner*/) const noexcept { return true; }
+    Value read(const ModelElementImpl& /*owner*/, const Tag& /*tag*/) const { return toValue(m_value); }
+    void write(ModelElementImpl& owner, const Value& value, const Tag& /*tag*/) { set(owner, value.getValue<T>()); }
 
     // Change tracking
 
     struct OldValue {
         T value{};
 
-        Value read(const Owner::Storage& /*storage*/) const { return toValue(value); }
+        Value read(const ModelElementImpl::Storage& /*storage*/) const { return toValue(value); }
     };
 
-    void save(const Owner& /*owner*/, Owner::Storage& /*storage*/, OldValue& old) const { old.value = m_value; }
-    void restore(Owner& /*owner*/, const OldValue& old) { m_value = old.value; }
+    void save(const ModelElementImpl& /*owner*/, ModelElementImpl::Storage& /*storage*/, OldValue& old) const {
+        old.value = m_value;
+    }
+    void restore(ModelElementImpl& /*owner*/, const OldValue& old) { m_value = old.value; }
     bool isUnchanged(const OldValue& old) const { return m_value == old.value; }
 
     // Building
@@ -66,7 +68,7 @@ public:
         }
     };
 
-    void build(Owner& /*owner*/, const ModelElement::Builder& /*builder*/, const Pending& pending) {
+    void build(ModelElementImpl& /*owner*/, const ModelElement::Builder& /*builder*/, const Pending& pending) {
         m_value = pending.value;
     }
 

@@ -55,7 +55,8 @@ private:
 
 /// Creates a child in its owner's model and hands it to `attach`, in one transaction.
 template <class T, class Attach>
-T createAndAttach(Owner& owner, BuilderWrapper<T> builder, const boost::uuids::uuid& id, const Attach& attach) {
+T createAndAttach(ModelElementImpl& owner, BuilderWrapper<T> builder, const boost::uuids::uuid& id,
+                  const Attach& attach) {
     builder->setModel(owner.getModel());
     auto transaction = owner.getModel()->beginTransaction(false);
     T child(builder->create(id));

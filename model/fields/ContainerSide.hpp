@@ -11,41 +11,47 @@ class ContainerSide : public Field<Index, Member, T, Role::kContainerSide> {
 public:
     using Field<Index, Member, T, Role::kContainerSide>::property;
 
-    explicit ContainerSide(Owner& /*child*/) noexcept {}
+    explicit ContainerSide(ModelElementImpl& /*child*/) noexcept {}
 
-    T get(const Owner& child) const { return T(container_side::get(child, property())); }
-    void set(Owner& child, const ModelElement& owner) { container_side::set(child, property(), owner.get()); }
-    void basicSet(Owner& child, const ModelElement& owner) { container_side::basicSet(child, property(), owner.get()); }
+    T get(const ModelElementImpl& child) const { return T(container_side::get(child, property())); }
+    void set(ModelElementImpl& child, const ModelElement& owner) {
+        container_side::set(child, property(), owner.get());
+    }
+    void basicSet(ModelElementImpl& child, const ModelElement& owner) {
+        container_side::basicSet(child, property(), owner.get());
+    }
 
     // Links
 
-    void inverseAdd(Owner& child, const ModelElement& owner) {
+    void inverseAdd(ModelElementImpl& child, const ModelElement& owner) {
         container_side::inverseAdd(child, property(), owner.get());
     }
-    void inverseRemove(Owner& child, const ModelElement& /*owner*/) {
+    void inverseRemove(ModelElementImpl& child, const ModelElement& /*owner*/) {
         container_side::inverseRemove(child, property());
     }
-    bool containsProxyTo(const Owner& /*child*/, const ModelElement& /*owner*/) const noexcept { return false; }
-    void disassociate(Owner& child) { basicSet(child, {}); }
+    bool containsProxyTo(const ModelElementImpl& /*child*/, const ModelElement& /*owner*/) const noexcept {
+        return false;
+    }
+    void disassociate(ModelElementImpl& child) { basicSet(child, {}); }
 
     // Reflection
 
-    bool has(const Owner& child) const { return container_side::get(child, property()) != nullptr; }
-    Value read(const Owner& child, const Tag& /*tag*/) const {
+    bool has(const ModelElementImpl& child) const { return container_side::get(child, property()) != nullptr; }
+    Value read(const ModelElementImpl& child, const Tag& /*tag*/) const {
         return Value::createElementValue(property(), get(child));
     }
-    void write(Owner& child, const Value& value, const Tag& /*tag*/) { set(child, value.getValue<T>()); }
+    void write(ModelElementImpl& child, const Value& value, const Tag& /*tag*/) { set(child, value.getValue<T>()); }
 
     // Change tracking
 
     struct OldValue {
-        Value read(const Owner::Storage& storage) const {
+        Value read(const ModelElementImpl::Storage& storage) const {
             const bool wasOwned = storage.getOldContainmentFeature() == property()->getOpposite();
             return Value::createElementValue(property(), wasOwned ? T(storage.getOldContainer()) : T());
         }
     };
 
-    void save(const Owner& child, Owner::Storage& storage, OldValue& /*old*/) const {
+    void save(const ModelElementImpl& child, ModelElementImpl::Storage& storage, OldValue& /*old*/) const {
         storage.setOldContainer(child.container(), child.containmentFeature());
     }
 

@@ -4,7 +4,7 @@ namespace ordalis::detail {
 
 using qd::zero::Borrowed;
 
-const ModelElement& StoredHandle::resolve(const Owner& owner, const Property& property) const {
+const ModelElement& StoredHandle::resolve(const ModelElementImpl& owner, const Property& property) const {
     if (m_target.isEmpty()) return m_target;
     if (!m_target) {
         if (m_target->getModel() != owner.getModel()) basicSet(owner, {});
@@ -18,7 +18,7 @@ const ModelElement& StoredHandle::resolve(const Owner& owner, const Property& pr
     return m_target;
 }
 
-void StoredHandle::set(Owner& owner, const Property& property, Owner* target, const Tag& tag) {
+void StoredHandle::set(ModelElementImpl& owner, const Property& property, ModelElementImpl* target, const Tag& tag) {
     owner.refuseIfProxy();
     const bool dropsProxy =
         !tag.resolvesProxies() && target != nullptr && !target->isProxy() && m_target && m_target->isProxy();
@@ -37,48 +37,48 @@ void StoredHandle::set(Owner& owner, const Property& property, Owner* target, co
     transaction.commit({});
 }
 
-void StoredHandle::basicSet(const Owner& owner, const ModelElement& target) const {
+void StoredHandle::basicSet(const ModelElementImpl& owner, const ModelElement& target) const {
     if (m_target != target) owner.basicAssign(m_target, target);
 }
 
-void StoredHandle::releaseTarget(Owner& owner, const Property& property) const {
+void StoredHandle::releaseTarget(ModelElementImpl& owner, const Property& property) const {
     if (property->isComposite()) {
-        Owner::_basicSetUncontained(m_target.get());
+        ModelElementImpl::_basicSetUncontained(m_target.get());
     } else {
         owner._inverseRemoveThis(m_target.get(), property->getOpposite());
     }
 }
 
-void StoredHandle::inverseAdd(Owner& owner, const Property& property, const ModelElement& other) {
+void StoredHandle::inverseAdd(ModelElementImpl& owner, const Property& property, const ModelElement& other) {
     owner.notifyEditing(property->getIndex());
     if (!property->isComposite() && !containsProxyTo(owner, other)) releaseTarget(owner, property);
     basicSet(owner, other);
 }
 
-void StoredHandle::inverseRemove(Owner& owner, const Property& property) {
+void StoredHandle::inverseRemove(ModelElementImpl& owner, const Property& property) {
     owner.notifyEditing(property->getIndex());
     basicSet(owner, {});
 }
 
-bool StoredHandle::containsProxyTo(const Owner& owner, const ModelElement& other) const {
+bool StoredHandle::containsProxyTo(const ModelElementImpl& owner, const ModelElement& other) const {
     if (m_target && m_target->isProxy() && owner.getModel()->peekResolveProxy(owner, m_target) == other) {
         basicSet(owner, other);
     }
     return m_target == other;
 }
 
-void StoredHandle::destroyChild(Owner& owner, const Property& property, bool first, bool second) {
+void StoredHandle::destroyChild(ModelElementImpl& owner, const Property& property, bool first, bool second) {
     if (!m_target) return;
     owner.notifyEditing(property->getIndex());
     m_target->destroyRecursively(first, false, second);
     basicSet(owner, {});
 }
 
-Owner* container_side::get(const Owner& child, const Property& property) noexcept {
+ModelElementImpl* container_side::get(const ModelElementImpl& child, const Property& property) noexcept {
     return child.container() && child.isContainedThrough(property->getOpposite()) ? child.container().get() : nullptr;
 }
 
-void container_side::set(Owner& child, const Property& property, Owner* owner) {
+void container_side::set(ModelElementImpl& child, const Property& property, ModelElementImpl* owner) {
     child.refuseIfProxy();
     if (get(child, property) == owner) return;
     if (owner != nullptr) {
@@ -91,35 +91,35 @@ void container_side::set(Owner& child, const Property& property, Owner* owner) {
     transaction.commit({});
 }
 
-void container_side::basicSet(Owner& child, const Property& property, Owner* owner) {
+void container_side::basicSet(ModelElementImpl& child, const Property& property, ModelElementImpl* owner) {
     child.basicSetContainer(owner, property->getOpposite(), property->getIndex());
 }
 
-void container_side::inverseAdd(Owner& child, const Property& property, Owner* owner) {
+void container_side::inverseAdd(ModelElementImpl& child, const Property& property, ModelElementImpl* owner) {
     child.notifyEditing(property->getIndex());
     // Leaving the owner that it already has would cost the child the entry just made for it.
     if (get(child, property) != owner) child.makeUncontained();
     basicSet(child, property, owner);
 }
 
-void container_side::inverseRemove(Owner& child, const Property& property) {
+void container_side::inverseRemove(ModelElementImpl& child, const Property& property) {
     child.notifyEditing(property->getIndex());
     basicSet(child, property, nullptr);
 }
 
 void destroyChildren(qd::zero::ReferenceCollection& children, bool first, bool second) {
     for (const ModelElement& child : children.getAllValuesAndProxies()) child->destroyRecursively(first, false, second);
-    Owner::_basicClear(children);
+    ModelElementImpl::_basicClear(children);
 }
 
 void disassociateTargets(qd::zero::ReferenceCollection& targets) {
     for (const ModelElement& target : targets.getAllValues()) {
         targets.getOwner()->_inverseRemoveThis(target.get(), targets.getOpposite());
     }
-    Owner::_basicClear(targets);
+    ModelElementImpl::_basicClear(targets);
 }
 
-void leaveProxy(const Owner& owner, const Property& property, const ModelElement& target,
+void leaveProxy(const ModelElementImpl& owner, const Property& property, const ModelElement& target,
                 boost::optional<qd::zero::ProxyId>& id) {
     if (!target || target->isProxy() || target->getModel() == owner.getModel()) return;
     if (!id) id = owner._getPersistentProxyId();

@@ -12,21 +12,21 @@ public:
     const ModelElement& stored() const noexcept { return m_target; }
 
     /// The handle, after a proxy has given way to its element and a dead element of another model has been dropped.
-    const ModelElement& resolve(const Owner& owner, const Property& property) const;
+    const ModelElement& resolve(const ModelElementImpl& owner, const Property& property) const;
 
     /// Replaces the target, with upkeep on the old one and the new one. Under a tag that resolves no proxies, a stored
     /// proxy is simply dropped for a real element.
-    void set(Owner& owner, const Property& property, Owner* target, const Tag& tag);
-    void basicSet(const Owner& owner, const ModelElement& target) const;
+    void set(ModelElementImpl& owner, const Property& property, ModelElementImpl* target, const Tag& tag);
+    void basicSet(const ModelElementImpl& owner, const ModelElement& target) const;
 
-    void inverseAdd(Owner& owner, const Property& property, const ModelElement& other);
-    void inverseRemove(Owner& owner, const Property& property);
-    bool containsProxyTo(const Owner& owner, const ModelElement& other) const;
+    void inverseAdd(ModelElementImpl& owner, const Property& property, const ModelElement& other);
+    void inverseRemove(ModelElementImpl& owner, const Property& property);
+    bool containsProxyTo(const ModelElementImpl& owner, const ModelElement& other) const;
 
-    void destroyChild(Owner& owner, const Property& property, bool first, bool second);
+    void destroyChild(ModelElementImpl& owner, const Property& property, bool first, bool second);
 
 private:
-    void releaseTarget(Owner& owner, const Property& property) const;
+    void releaseTarget(ModelElementImpl& owner, const Property& property) const;
 
     mutable ModelElement m_target;
 };
@@ -34,11 +34,11 @@ private:
 /// A child's view of its owner: the framework's container link, seen through the opposite of a containment.
 namespace container_side {
 
-Owner* get(const Owner& child, const Property& property) noexcept;
-void set(Owner& child, const Property& property, Owner* owner);
-void basicSet(Owner& child, const Property& property, Owner* owner);
-void inverseAdd(Owner& child, const Property& property, Owner* owner);
-void inverseRemove(Owner& child, const Property& property);
+ModelElementImpl* get(const ModelElementImpl& child, const Property& property) noexcept;
+void set(ModelElementImpl& child, const Property& property, ModelElementImpl* owner);
+void basicSet(ModelElementImpl& child, const Property& property, ModelElementImpl* owner);
+void inverseAdd(ModelElementImpl& child, const Property& property, ModelElementImpl* owner);
+void inverseRemove(ModelElementImpl& child, const Property& property);
 
 }  // namespace container_side
 
@@ -48,7 +48,7 @@ void destroyChildren(qd::zero::ReferenceCollection& children, bool first, bool s
 void disassociateTargets(qd::zero::ReferenceCollection& targets);
 
 /// If `target` is a live element of another model, its end of `owner`'s `property` gets a proxy for `owner`.
-void leaveProxy(const Owner& owner, const Property& property, const ModelElement& target,
+void leaveProxy(const ModelElementImpl& owner, const Property& property, const ModelElement& target,
                 boost::optional<qd::zero::ProxyId>& id);
 
 }  // namespace ordalis::detail

@@ -17,33 +17,35 @@ public:
     using Field<Index, Member, T, TheRole, true>::property;
     using Sequence = qd::zero::ElementSequence<T>;
 
-    explicit ManyLink(Owner& owner)
+    explicit ManyLink(ModelElementImpl& owner)
         : m_sequence(&owner, property()->isUnique(), property(), property()->getOpposite()) {}
 
-    Sequence& get(const Owner& owner) const {
+    Sequence& get(const ModelElementImpl& owner) const {
         owner.refuseIfProxy();
         return m_sequence;
     }
 
     // Links
 
-    void inverseAdd(Owner& owner, const ModelElement& other) {
+    void inverseAdd(ModelElementImpl& owner, const ModelElement& other) {
         owner.notifyEditing(Index);
-        Owner::_basicAdd(m_sequence, other);
+        ModelElementImpl::_basicAdd(m_sequence, other);
     }
-    void inverseRemove(Owner& /*owner*/, const ModelElement& other) { Owner::_basicRemove(m_sequence, other); }
-    bool containsProxyTo(const Owner& /*owner*/, const ModelElement& other) const {
-        return Owner::_basicContainsProxyTo(m_sequence, other);
+    void inverseRemove(ModelElementImpl& /*owner*/, const ModelElement& other) {
+        ModelElementImpl::_basicRemove(m_sequence, other);
     }
-    void disassociate(Owner& /*owner*/) { Owner::_basicClear(m_sequence); }
-    void invalidate(Owner& owner) noexcept {
-        if (Owner::m_callback != nullptr) Owner::m_callback(owner, m_sequence);
+    bool containsProxyTo(const ModelElementImpl& /*owner*/, const ModelElement& other) const {
+        return ModelElementImpl::_basicContainsProxyTo(m_sequence, other);
+    }
+    void disassociate(ModelElementImpl& /*owner*/) { ModelElementImpl::_basicClear(m_sequence); }
+    void invalidate(ModelElementImpl& owner) noexcept {
+        if (ModelElementImpl::m_callback != nullptr) ModelElementImpl::m_callback(owner, m_sequence);
     }
 
     // Reflection
 
-    bool has(const Owner& /*owner*/) const noexcept { return !m_sequence.empty(); }
-    Value read(const Owner& /*owner*/, const Tag& tag) const {
+    bool has(const ModelElementImpl& /*owner*/) const noexcept { return !m_sequence.empty(); }
+    Value read(const ModelElementImpl& /*owner*/, const Tag& tag) const {
         if (tag.resolvesProxies()) m_sequence.resolveAll();
         return {qd::zero::ValueMeta(property()), m_sequence};
     }
@@ -53,20 +55,22 @@ public:
     struct OldValue {
         mutable std::unique_ptr<Sequence> snapshot;  ///< An empty sequence needs none.
 
-        Value read(const Owner::Storage& /*storage*/) const {
+        Value read(const ModelElementImpl::Storage& /*storage*/) const {
             if (!snapshot) snapshot = createSnapshot();
             return {qd::zero::ValueMeta(property()), *snapshot};
         }
     };
 
     /// An empty sequence leaves the store as it is: no snapshot stands for an empty one.
-    void save(const Owner& /*owner*/, Owner::Storage& /*storage*/, OldValue& old) const {
+    void save(const ModelElementImpl& /*owner*/, ModelElementImpl::Storage& /*storage*/, OldValue& old) const {
         if (m_sequence.empty()) return;
         auto snapshot = createSnapshot();
-        Owner::_basicCopyValues(*snapshot, &m_sequence);
+        ModelElementImpl::_basicCopyValues(*snapshot, &m_sequence);
         old.snapshot = std::move(snapshot);
     }
-    void restore(Owner& /*owner*/, const OldValue& old) { Owner::_basicCopyValues(m_sequence, old.snapshot.get()); }
+    void restore(ModelElementImpl& /*owner*/, const OldValue& old) {
+        ModelElementImpl::_basicCopyValues(m_sequence, old.snapshot.get());
+    }
 
     /// Never walks the sequence: with two entries or more, it counts as changed.
     bool isUnchanged(const OldValue& old) const {
@@ -89,11 +93,11 @@ class ManyContainment : public ManyLink<Index, Member, T, Role::kContainment> {
 public:
     using ManyContainment::ManyLink::ManyLink;
 
-    T createInto(Owner& owner, BuilderWrapper<T> builder, const boost::uuids::uuid& id) {
+    T createInto(ModelElementImpl& owner, BuilderWrapper<T> builder, const boost::uuids::uuid& id) {
         return createAndAttach(owner, builder, id, [&](const T& child) { this->get(owner).add(child); });
     }
 
-    void destroyChildren(Owner& /*owner*/, bool first, bool second) {
+    void destroyChildren(ModelElementImpl& /*owner*/, bool first, bool second) {
         detail::destroyChildren(this->m_sequence, first, second);
     }
 
@@ -104,7 +108,7 @@ public:
         void clear() noexcept { children.clear(); }
     };
 
-    void build(Owner& /*owner*/, const ModelElement::Builder& builder, const Pending& pending) {
+    void build(ModelElementImpl& /*owner*/, const ModelElement::Builder& builder, const Pending& pending) {
         this->m_sequence.reserve(pending.children.size());
         for (const ChildBuilder& child : pending.children) this->m_sequence.add(T(child.create(builder)));
     }
@@ -116,9 +120,9 @@ class ManyReference : public ManyLink<Index, Member, T, Role::kReference> {
 public:
     using ManyReference::ManyLink::ManyLink;
 
-    void disassociateIncoming(Owner& /*owner*/) { disassociateTargets(this->m_sequence); }
+    void disassociateIncoming(ModelElementImpl& /*owner*/) { disassociateTargets(this->m_sequence); }
 
-    void leaveProxies(Owner& owner, boost::optional<qd::zero::ProxyId>& id) {
+    void leaveProxies(ModelElementImpl& owner, boost::optional<qd::zero::ProxyId>& id) {
         for (const T& target : this->m_sequence) leaveProxy(owner, this->property(), target, id);
     }
 
@@ -129,7 +133,7 @@ public:
         void clear() noexcept { targets.clear(); }
     };
 
-    void build(Owner& /*owner*/, const ModelElement::Builder& /*builder*/, const Pending& pending) {
+    void build(ModelElementImpl& /*owner*/, const ModelElement::Builder& /*builder*/, const Pending& pending) {
         this->m_sequence.reserve(pending.targets.size());
         for (const T& target : pending.targets) this->m_sequence.add(target);
     }

@@ -13,40 +13,46 @@ class SingleLink : public Field<Index, Member, T, TheRole> {
 public:
     using Field<Index, Member, T, TheRole>::property;
 
-    explicit SingleLink(Owner& /*owner*/) noexcept {}
+    explicit SingleLink(ModelElementImpl& /*owner*/) noexcept {}
 
-    T get(const Owner& owner) const { return T(m_handle.resolve(owner, property())); }
-    void set(Owner& owner, const ModelElement& target, const Tag& tag = Tag::PUBLIC_ACCESS) {
+    T get(const ModelElementImpl& owner) const { return T(m_handle.resolve(owner, property())); }
+    void set(ModelElementImpl& owner, const ModelElement& target, const Tag& tag = Tag::PUBLIC_ACCESS) {
         m_handle.set(owner, property(), target.get(), tag);
     }
-    void basicSet(Owner& owner, const ModelElement& target) { m_handle.basicSet(owner, target); }
+    void basicSet(ModelElementImpl& owner, const ModelElement& target) { m_handle.basicSet(owner, target); }
 
     // Links
 
-    void inverseAdd(Owner& owner, const ModelElement& other) { m_handle.inverseAdd(owner, property(), other); }
-    void inverseRemove(Owner& owner, const ModelElement& /*other*/) { m_handle.inverseRemove(owner, property()); }
-    void disassociate(Owner& owner) { basicSet(owner, {}); }
+    void inverseAdd(ModelElementImpl& owner, const ModelElement& other) {
+        m_handle.inverseAdd(owner, property(), other);
+    }
+    void inverseRemove(ModelElementImpl& owner, const ModelElement& /*other*/) {
+        m_handle.inverseRemove(owner, property());
+    }
+    void disassociate(ModelElementImpl& owner) { basicSet(owner, {}); }
 
     // Reflection
 
-    bool has(const Owner& /*owner*/) const noexcept { return static_cast<bool>(m_handle.stored()); }
-    Value read(const Owner& owner, const Tag& tag) const {
+    bool has(const ModelElementImpl& /*owner*/) const noexcept { return static_cast<bool>(m_handle.stored()); }
+    Value read(const ModelElementImpl& owner, const Tag& tag) const {
         return Value::createElementValue(property(), tag.resolvesProxies() ? get(owner) : T(m_handle.stored()));
     }
-    void write(Owner& owner, const Value& value, const Tag& tag) { set(owner, value.getValue<T>(), tag); }
+    void write(ModelElementImpl& owner, const Value& value, const Tag& tag) { set(owner, value.getValue<T>(), tag); }
 
     // Change tracking
 
     struct OldValue {
         ModelElement target;
 
-        Value read(const Owner::Storage& /*storage*/) const { return Value::createElementValue(property(), T(target)); }
+        Value read(const ModelElementImpl::Storage& /*storage*/) const {
+            return Value::createElementValue(property(), T(target));
+        }
     };
 
-    void save(const Owner& /*owner*/, Owner::Storage& /*storage*/, OldValue& old) const {
+    void save(const ModelElementImpl& /*owner*/, ModelElementImpl::Storage& /*storage*/, OldValue& old) const {
         old.target = m_handle.stored();
     }
-    void restore(Owner& owner, const OldValue& old) { basicSet(owner, old.target); }
+    void restore(ModelElementImpl& owner, const OldValue& old) { basicSet(owner, old.target); }
     bool isUnchanged(const OldValue& old) const noexcept { return m_handle.stored() == old.target; }
 
 protected:
@@ -59,14 +65,16 @@ class SingleContainment : public SingleLink<Index, Member, T, Role::kContainment
 public:
     using SingleContainment::SingleLink::SingleLink;
 
-    T createInto(Owner& owner, BuilderWrapper<T> builder, const boost::uuids::uuid& id) {
+    T createInto(ModelElementImpl& owner, BuilderWrapper<T> builder, const boost::uuids::uuid& id) {
         return createAndAttach(owner, builder, id, [&](const T& child) { this->set(owner, child); });
     }
 
     /// The child has no end of its own that could ask.
-    bool containsProxyTo(const Owner& /*owner*/, const ModelElement& /*other*/) const noexcept { return false; }
+    bool containsProxyTo(const ModelElementImpl& /*owner*/, const ModelElement& /*other*/) const noexcept {
+        return false;
+    }
 
-    void destroyChildren(Owner& owner, bool first, bool second) {
+    void destroyChildren(ModelElementImpl& owner, bool first, bool second) {
         this->m_handle.destroyChild(owner, this->property(), first, second);
     }
 
@@ -76,7 +84,7 @@ public:
         void store(BuilderPointer&& builder) noexcept { child = ChildBuilder(std::move(builder)); }
     };
 
-    void build(Owner& owner, const ModelElement::Builder& builder, const Pending& pending) {
+    void build(ModelElementImpl& owner, const ModelElement::Builder& builder, const Pending& pending) {
         this->set(owner, pending.child.create(builder));
     }
 };
@@ -87,13 +95,13 @@ class SingleReference : public SingleLink<Index, Member, T, Role::kReference> {
 public:
     using SingleReference::SingleLink::SingleLink;
 
-    bool containsProxyTo(const Owner& owner, const ModelElement& other) const {
+    bool containsProxyTo(const ModelElementImpl& owner, const ModelElement& other) const {
         return this->m_handle.containsProxyTo(owner, other);
     }
 
-    void disassociateIncoming(Owner& owner) { this->set(owner, {}); }
+    void disassociateIncoming(ModelElementImpl& owner) { this->set(owner, {}); }
 
-    void leaveProxies(Owner& owner, boost::optional<qd::zero::ProxyId>& id) {
+    void leaveProxies(ModelElementImpl& owner, boost::optional<qd::zero::ProxyId>& id) {
         leaveProxy(owner, this->property(), this->m_handle.stored(), id);
     }
 
@@ -103,7 +111,7 @@ public:
         void store(const ModelElement& element) noexcept { target = element; }
     };
 
-    void build(Owner& owner, const ModelElement::Builder& /*builder*/, const Pending& pending) {
+    void build(ModelElementImpl& owner, const ModelElement::Builder& /*builder*/, const Pending& pending) {
         this->set(owner, pending.target);
     }
 };
