@@ -36,7 +36,7 @@ protected:
     }
 
 private:
-    typename Part::Link& inheritedPart() noexcept {
+    typename Part::SuperclassPart& inheritedPart() noexcept {
         if constexpr (IsSubclass<D>) {
             return Base::pending();
         } else {

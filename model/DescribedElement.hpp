@@ -127,21 +127,22 @@ template <class D>
 class DescribedElement<D>::PendingValues {
 public:
     /// The superclass's part of the same builder or, for a root class, the builder itself.
-    using Link = typename Inherited<typename D::Parent>::BuilderPart;
+    using SuperclassPart = typename Inherited<typename D::Parent>::BuilderPart;
 
-    explicit PendingValues(Link& link) : m_link(link) {}
-    PendingValues(Link& link, const PendingValues& other) : m_link(link), m_values(other.m_values) {}
+    explicit PendingValues(SuperclassPart& superclassPart) : m_superclassPart(superclassPart) {}
+    PendingValues(SuperclassPart& superclassPart, const PendingValues& other)
+        : m_superclassPart(superclassPart), m_values(other.m_values) {}
     PendingValues(const PendingValues&) = delete;
     PendingValues& operator=(const PendingValues&) = delete;
     virtual ~PendingValues() = default;
 
-    Link& link() const noexcept { return m_link; }
+    SuperclassPart& superclassPart() const noexcept { return m_superclassPart; }
 
     ModelElement::Builder& builder() const noexcept {
         if constexpr (IsSubclass<D>) {
-            return m_link.builder();
+            return m_superclassPart.builder();
         } else {
-            return m_link;
+            return m_superclassPart;
         }
     }
 
@@ -169,7 +170,7 @@ protected:
     }
 
 private:
-    Link& m_link;
+    SuperclassPart& m_superclassPart;
     typename Properties::PendingValues m_values;
 };
 

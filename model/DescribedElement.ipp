@@ -13,7 +13,8 @@ template <class D>
 DescribedElement<D>::DescribedElement(const qd::zero::Model& model, const boost::uuids::uuid& id) : Base(model, id) {}
 
 template <class D>
-DescribedElement<D>::DescribedElement(PendingValues& pending, const boost::uuids::uuid& id) : Base(pending.link(), id) {
+DescribedElement<D>::DescribedElement(PendingValues& pending, const boost::uuids::uuid& id)
+    : Base(pending.superclassPart(), id) {
     buildFields<Role::kAttribute>(pending);
     // Only the last constructor links: after it, nothing can fail and free the element under those that point at it.
     if constexpr (IsConcrete<D>) {
@@ -69,13 +70,13 @@ void DescribedElement<D>::buildFields(PendingValues& pending) {
 
 template <class D>
 void DescribedElement<D>::linkReferences(PendingValues& pending) {
-    if constexpr (IsSubclass<D>) Base::linkReferences(pending.link());
+    if constexpr (IsSubclass<D>) Base::linkReferences(pending.superclassPart());
     buildFields<Role::kReference>(pending);
 }
 
 template <class D>
 void DescribedElement<D>::cascadeCreation(PendingValues& pending) {
-    if constexpr (IsSubclass<D>) Base::cascadeCreation(pending.link());
+    if constexpr (IsSubclass<D>) Base::cascadeCreation(pending.superclassPart());
     buildFields<Role::kContainment>(pending);
 }
 

@@ -55,7 +55,7 @@ auto& partOf(B& builder) {
     if constexpr (std::same_as<X, typename B::Element>) {
         return builder.pending();
     } else {
-        return builder.pending().link();
+        return builder.pending().superclassPart();
     }
 }
 
