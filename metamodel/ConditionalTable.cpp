@@ -44,6 +44,8 @@ constexpr ClassRow kClasses[] = {
     {&Meta::m_Symbol, "Symbol", "fca905c0-ba5c-3591-9e6a-1c926234bd68", createCollectionFor<Symbol>, nullptr, kSymbol},
 };
 
+static_assert(manyReferencesHaveOpposites(kClasses), "a many-valued reference needs an opposite");
+
 }  // namespace
 
 constinit const PackageTable kConditionalPackage{

@@ -99,6 +99,8 @@ constexpr ClassRow kClasses[] = {
      createBuilderFor<VLFault>, kNoProperties, &Meta::m_Fault},
 };
 
+static_assert(manyReferencesHaveOpposites(kClasses), "a many-valued reference needs an opposite");
+
 constexpr LiteralRow kDomainType[] = {
     {&Meta::m_DomainType_KANDOR, u"KANDOR", 1, "06e6e3de-cb6c-3f1c-bb26-53e38687debd"},
     {&Meta::m_DomainType_VELLORA, u"VELLORA", 2, "b385c9c3-818b-3c3f-82f8-b68e72962256"},

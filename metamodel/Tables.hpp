@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <span>
 #include <variant>
@@ -44,6 +45,17 @@ struct ClassRow {
     std::span<const PropertyRow> properties;
     ClassMember superclass = nullptr;  ///< Of the same package; null for `ModelElement`.
 };
+
+/// Whether each many-valued reference of `classes` names its opposite. The model needs it: an element that goes takes
+/// itself out of the other end of each such reference.
+constexpr bool manyReferencesHaveOpposites(std::span<const ClassRow> classes) {
+    const auto lacksOpposite = [](const PropertyRow& row) {
+        return std::holds_alternative<ClassMember>(row.type) && (row.flags & (kMany | kComposite)) == kMany &&
+               row.opposite == nullptr;
+    };
+    return std::ranges::none_of(
+        classes, [&](const ClassRow& row) { return std::ranges::any_of(row.properties, lacksOpposite); });
+}
 
 struct LiteralRow {
     LiteralMember member;

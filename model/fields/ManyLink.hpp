@@ -114,7 +114,8 @@ public:
     }
 };
 
-/// A property that refers to a sequence of `T`, each of which refers back through the opposite.
+/// A property that refers to a sequence of `T`, each of which refers back through the opposite. The metamodel's tables
+/// give each such property one (`metamodel::manyReferencesHaveOpposites`).
 template <PropertyIndex Index, Property Meta::*Member, class T>
 class ManyReference : public ManyLink<Index, Member, T, Role::kReference> {
 public:
