@@ -30,7 +30,8 @@ template <class D>
 class DescribedElement : public D::Parent::Impl {
     using Base = typename D::Parent::Impl;
     using Properties = typename D::Properties;
-    static_assert(Properties::continuesFrom(Inherited<typename D::Parent>::kPropertyCount));
+    static_assert(Properties::continuesFrom(Inherited<typename D::Parent>::kPropertyCount),
+                  "a class's property indexes continue those of its superclass, one by one");
 
 public:
     class Storage;

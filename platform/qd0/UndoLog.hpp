@@ -26,7 +26,8 @@ public:
     /// is ever left without its step.
     template <class Undo>
     void record(Undo undo) {
-        static_assert(std::is_nothrow_move_constructible_v<Undo> && alignof(Undo) <= alignof(Step));
+        static_assert(std::is_nothrow_move_constructible_v<Undo> && alignof(Undo) <= alignof(Step),
+                      "an undo step must move without throwing, and be aligned no stricter than a step");
         if constexpr (sizeof(Undo) > sizeof(Step::closure)) {
             record([boxed = box(undo)] { (*boxed)(); });
         } else {
