@@ -10,7 +10,8 @@ namespace ordalis::detail {
 /// One level of the concrete builder `B`: it holds the pending values of the class that `D` describes.
 template <class D, class B>
 class DescribedBuilder : public Inherited<typename D::Parent>::template BuilderBase<B> {
-    using Base = typename Inherited<typename D::Parent>::template BuilderBase<B>;
+    using Superclass = Inherited<typename D::Parent>;
+    using Base = typename Superclass::template BuilderBase<B>;
     using Part = typename D::Handle::Impl::BuilderImpl;
 
 public:
@@ -24,8 +25,9 @@ protected:
     using Own = D;
 
     DescribedBuilder(const qd::zero::Model& model, std::size_t bitCount)
-        : Base(model, bitCount), m_pending(inheritedPart()) {}
-    DescribedBuilder(const DescribedBuilder& other) : Base(other), m_pending(inheritedPart(), other.m_pending) {}
+        : Base(model, bitCount), m_pending(Superclass::template partOf<B>(*this)) {}
+    DescribedBuilder(const DescribedBuilder& other)
+        : Base(other), m_pending(Superclass::template partOf<B>(*this), other.m_pending) {}
 
     /// The body of a typed setter or adder.
     template <class F, class Argument>
@@ -36,14 +38,6 @@ protected:
     }
 
 private:
-    typename Part::SuperclassPart& inheritedPart() noexcept {
-        if constexpr (IsSubclass<D>) {
-            return Base::pending();
-        } else {
-            return *this;
-        }
-    }
-
     template <class Argument>
     void storeOrPassOn(const Property& property, Argument& argument) {
         const std::int64_t index = m_pending.doSetOrAdd(property, argument);

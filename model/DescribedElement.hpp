@@ -73,7 +73,7 @@ public:
     void copyStateFromStorage(ModelElementImpl::Storage* storage) override;
 
     /// Creates and attaches the children that the builder describes.
-    void cascadeCreation(PendingValues& pending);
+    void cascadeCreation(PendingValues& pending) { buildEveryLevel<Role::kContainment>(pending); }
 
     /// The work of the handle's `create` and of the builder's `doCreate`.
     static ModelElement create(const qd::zero::Model& model, const boost::uuids::uuid& id) requires IsConcrete<D>;
@@ -91,9 +91,12 @@ protected:
         return m_fields;
     }
 
-    void linkReferences(PendingValues& pending);
+    /// Builds the fields of the role that the builder describes, the superclass's first.
+    template <Role TheRole>
+    void buildEveryLevel(PendingValues& pending);
 
 private:
+    /// Builds those of this class only.
     template <Role TheRole>
     void buildFields(PendingValues& pending);
 
@@ -139,13 +142,7 @@ public:
 
     SuperclassPart& superclassPart() const noexcept { return m_superclassPart; }
 
-    ModelElement::Builder& builder() const noexcept {
-        if constexpr (IsSubclass<D>) {
-            return m_superclassPart.builder();
-        } else {
-            return m_superclassPart;
-        }
-    }
+    ModelElement::Builder& builder() const noexcept { return Inherited<typename D::Parent>::builder(m_superclassPart); }
 
     /// Store the value, or take over the child, and return the property's index; or return -1 if this part has no such
     /// property or the child is not of its class.

@@ -19,7 +19,7 @@ DescribedElement<D>::DescribedElement(PendingValues& pending, const boost::uuids
     // Only the last constructor links: after it, nothing can fail and free the element under those that point at it.
     if constexpr (IsConcrete<D>) {
         auto transaction = this->getModel()->beginTransaction(false);
-        linkReferences(pending);
+        buildEveryLevel<Role::kReference>(pending);
         transaction.commit({});
     }
 }
@@ -69,15 +69,10 @@ void DescribedElement<D>::buildFields(PendingValues& pending) {
 }
 
 template <class D>
-void DescribedElement<D>::linkReferences(PendingValues& pending) {
-    if constexpr (IsSubclass<D>) Base::linkReferences(pending.superclassPart());
-    buildFields<Role::kReference>(pending);
-}
-
-template <class D>
-void DescribedElement<D>::cascadeCreation(PendingValues& pending) {
-    if constexpr (IsSubclass<D>) Base::cascadeCreation(pending.superclassPart());
-    buildFields<Role::kContainment>(pending);
+template <Role TheRole>
+void DescribedElement<D>::buildEveryLevel(PendingValues& pending) {
+    if constexpr (IsSubclass<D>) Base::template buildEveryLevel<TheRole>(pending.superclassPart());
+    buildFields<TheRole>(pending);
 }
 
 template <class D>

@@ -115,17 +115,34 @@ private:
 template <class Parent>
 struct Inherited {
     static constexpr PropertyIndex kPropertyCount = Parent::Impl::kPropertyCount;
+    /// The superclass's part of a builder.
     using BuilderPart = typename Parent::Impl::BuilderImpl;
+    /// The superclass's level of the builder `B`.
     template <class B>
     using BuilderBase = typename Parent::Impl::template BuilderBase<B>;
+
+    /// The builder that `part` belongs to.
+    static ModelElement::Builder& builder(const BuilderPart& part) noexcept { return part.builder(); }
+    /// The part that `level` holds.
+    template <class B>
+    static BuilderPart& partOf(BuilderBase<B>& level) noexcept {
+        return level.pending();
+    }
 };
 
+/// For a root class, the builder itself stands for the superclass's part and level.
 template <>
 struct Inherited<ModelElement> {
     static constexpr PropertyIndex kPropertyCount = 0;
     using BuilderPart = ModelElement::Builder;
     template <class B>
     using BuilderBase = ModelElement::Builder;
+
+    static ModelElement::Builder& builder(BuilderPart& part) noexcept { return part; }
+    template <class B>
+    static BuilderPart& partOf(BuilderBase<B>& level) noexcept {
+        return level;
+    }
 };
 
 template <class D>
