@@ -13,6 +13,21 @@ using qd::zero::meta::Property;
 
 const ptime kTime(boost::gregorian::date(2031, 5, 17), boost::posix_time::microseconds(45'296'000'001));
 
+/// As in "ordalis.Trigger.type".
+std::string qualifiedName(const Property& property) {
+    return property->getOwningType()->getQualifiedName8() + '.' + gw::i18n::ustring_to_utf8(property->getName());
+}
+
+/// The properties of every class in the package and in the packages within it.
+std::set<std::string> propertiesIn(const qd::zero::meta::Package& package) {
+    std::set<std::string> properties;
+    for (const auto& type : package->getMembers<qd::zero::meta::Class>()) {
+        for (const Property& property : type->getMembers<Property>()) properties.insert(qualifiedName(property));
+    }
+    for (const auto& inner : package->getMembers<qd::zero::meta::Package>()) properties.merge(propertiesIn(inner));
+    return properties;
+}
+
 class Properties : public HostTest {
 protected:
     /// Calls `visit` with a new object for each property of each concrete class.
@@ -56,9 +71,9 @@ protected:
 };
 
 TEST_F(Properties, AreAllReadAndWrittenOnEveryClassThatHasThem) {
-    std::set<const void*> seen;
+    std::set<std::string> seen;
     forEachProperty([&](const Value& object, const std::string& name, const Property& property) {
-        seen.insert(property.get());
+        seen.insert(qualifiedName(property));
         const Value value = sampleFor(property);
         if (property->isMany()) {
             EXPECT_REFUSED("ReadOnlyProperty", object.set(name, value));
@@ -76,7 +91,7 @@ TEST_F(Properties, AreAllReadAndWrittenOnEveryClassThatHasThem) {
         };
         EXPECT_TRUE(read(object) == read(construct(object.className(), model, record({{name, value}}))));
     });
-    EXPECT_EQ(seen.size(), 43U);
+    EXPECT_THAT(seen, testing::ContainerEq(propertiesIn(metaClassOf("ordalis.Fault")->getOwningPackage())));
 }
 
 TEST_F(Properties, RefuseEveryWrongKindOfValueAndChangeNothing) {
