@@ -147,8 +147,9 @@ TEST_F(Listeners, CanVetoACommit) {
 using Stores = ModelTest;
 
 TEST_F(Stores, AreSizedByTheirClass) {
-    EXPECT_EQ(a->createChanges()->getCount(), 11U);
-    EXPECT_EQ(a->createStorage()->getCount(), 12U);
+    const std::size_t properties = propertiesOf(a->getMetaClass()).size();
+    EXPECT_EQ(a->createChanges()->getCount(), properties);
+    EXPECT_EQ(a->createStorage()->getCount(), properties + 1) << "one more, for the container link";
     EXPECT_EQ(a->createStorage()->getMetaClass(), KDFault::metaClass());
     EXPECT_EQ(symbol->createChanges()->getUuid(), symbol->getUuid());
     EXPECT_EQ(symbol->createStorage()->getModel(), model);

@@ -1,6 +1,7 @@
 // Each of these tests makes the first use of the metamodel in its process.
 #include <future>
 
+#include "metamodel/Tables.hpp"
 #include "tests/support/Fixture.hpp"
 #include "tests/support/Race.hpp"
 
@@ -8,6 +9,14 @@ namespace test {
 namespace {
 
 const std::u16string kRootUri = u"https://schema.qd0.example/qd0/ordalis_datamodel/Q7113n";
+
+/// The elements that the rows of a package's table stand for, the package included.
+std::size_t elementsOf(const metamodel::PackageTable& package) {
+    std::size_t count = 1;
+    for (const metamodel::ClassRow& row : package.classes) count += 1 + row.properties.size();
+    for (const metamodel::EnumRow& row : package.enumerations) count += 1 + row.literals.size();
+    return count;
+}
 
 class FirstUse : public testing::Test {
 protected:
@@ -59,7 +68,9 @@ TEST_F(FirstUse, ThatThrowsLeavesNothingAndTheNextOneSucceeds) {
 
     const Meta& built = handles();
     EXPECT_EQ(built.m_RelOp, registry.getType(u"ordalis.RelOp"));
-    EXPECT_EQ(registry.model()->size(), elements + 71);
+    const std::size_t rootPackage = 1;
+    EXPECT_EQ(registry.model()->size(), elements + rootPackage + elementsOf(metamodel::kOrdalisPackage) +
+                                            elementsOf(metamodel::kConditionalPackage));
 }
 
 TEST_F(FirstUse, GivesTheEnumerationsTheIntegerTypeThatIsAlreadyKnown) {
