@@ -35,11 +35,6 @@ public:
     ModelElement::Impl* getOwner() const noexcept { return m_owner; }
     const meta::Property& getCollectionProperty() const noexcept { return m_property; }
 
-    /// Raises `CannotModifyProxy` if the owner is a proxy.
-    void refuseIfProxyOwned() const {
-        if (m_owner != nullptr) m_owner->refuseIfProxy();
-    }
-
     /// Announces that the collection is about to change.
     void modifying() const {
         if (m_owner != nullptr) m_owner->notifyEditing(m_property->getIndex());
@@ -48,6 +43,11 @@ public:
 protected:
     AbstractOwnedCollection(ModelElement::Impl* owner, meta::Property property) noexcept
         : m_owner(owner), m_property(std::move(property)) {}
+
+    /// Raises `CannotModifyProxy` if the owner is a proxy.
+    void refuseIfProxyOwned() const {
+        if (m_owner != nullptr) m_owner->refuseIfProxy();
+    }
 
     /// A transaction on the owner's model; on none for a snapshot, or while old state is being restored.
     Transaction beginTransaction() const;

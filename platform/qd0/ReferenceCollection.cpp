@@ -3,9 +3,8 @@
 namespace qd::zero {
 
 void ReferenceCollection::checkCompatibleModel(const ModelElement::Impl* element) const {
-    if (getOwner() == nullptr) return;
     refuseIfProxyOwned();
-    getOwner()->checkCompatibleModel(element, getCollectionProperty());
+    if (getOwner() != nullptr) getOwner()->checkCompatibleModel(element, getCollectionProperty());
 }
 
 ModelElement ReferenceCollection::resolveProxy(const ModelElement& proxy) const {
