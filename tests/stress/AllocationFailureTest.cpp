@@ -14,6 +14,12 @@ namespace {
 namespace script = zobl::script;
 
 const std::u16string kLongText = u"a text too long to be stored in place";
+const char* const kLongHostText = "a text too long to be stored in place";
+
+/// The initializer of a fault with a trigger.
+script::Value faultWithTrigger() {
+    return script::record({{"metaClass", "ordalis.KDFault"}, {"triggerOn", script::record({{"type", "TIMED"}})}});
+}
 
 struct Subject : SampleModel {
     Subject() {
@@ -84,28 +90,20 @@ const Operation kOperations[] = {
          s.model->setListener(&listener);
          s.a->setFaultContainer(s.right);
      }},
-    {"HostSetText",
-     [](Subject& s) { Subject::hostObject(s.a).set("faultName", "a text too long to be stored in place"); }},
+    {"HostSetText", [](Subject& s) { Subject::hostObject(s.a).set("faultName", kLongHostText); }},
     {"HostSetEnumeration", [](Subject& s) { Subject::hostObject(s.trigger).set("type", "TIMED"); }},
     {"HostRead",
      [](Subject& s) { Subject::hostObject(s.left).get("faults").call("at", 0).get("domain").call("getLiteral"); }},
-    {"HostCreateInto",
-     [](Subject& s) {
-         const auto fault =
-             script::record({{"metaClass", "ordalis.KDFault"}, {"triggerOn", script::record({{"type", "TIMED"}})}});
-         Subject::hostObject(s.left).call("createIntoFaults", fault);
-     },
+    {"HostCreateInto", [](Subject& s) { Subject::hostObject(s.left).call("createIntoFaults", faultWithTrigger()); },
      false},
     {"HostConstructWithUuid",
      [](Subject& s) {
-         const auto container = script::record({{"faultedEntityName", "a text too long to be stored in place"}});
+         const auto container = script::record({{"faultedEntityName", kLongHostText}});
          script::construct("ordalis.FaultContainer", s.hostModel, container, "0123abcd-0123-4567-89ab-0123456789ab");
      }},
     {"HostConstructTree",
      [](Subject& s) {
-         const auto fault =
-             script::record({{"metaClass", "ordalis.KDFault"}, {"triggerOn", script::record({{"type", "TIMED"}})}});
-         const auto container = script::record({{"faults", fault}});
+         const auto container = script::record({{"faults", faultWithTrigger()}});
          script::construct("ordalis.FaultContainerSet", s.hostModel, script::record({{"faultContainers", container}}));
      }},
     {"HostConstruct",
