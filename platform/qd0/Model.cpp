@@ -11,8 +11,10 @@ namespace messages = qd0::messages;
 
 namespace {
 
-/// One text per element: UUIDs in lower case, and no model where that is the proxy's own, as it means the same.
-ProxyId canonical(ProxyId id, const boost::uuids::uuid& ownModel) {
+/// One text per element: the class as the proxy's own, UUIDs in lower case, and no model where that is the proxy's own,
+/// as each means the same.
+ProxyId canonical(ProxyId id, const meta::Class& metaClass, const boost::uuids::uuid& ownModel) {
+    id.className = metaClass->getQualifiedName();
     if (const auto uuid = uuidFromText(id.uuid)) id.uuid = uuidToText(*uuid);
     if (const auto model = id.model ? uuidFromText(*id.model) : boost::none) {
         id.model = *model == ownModel ? boost::none : boost::make_optional(uuidToText(*model));
@@ -152,7 +154,7 @@ void Model::Impl::releaseElements() noexcept {
 ModelElement Model::Impl::createProxy(const meta::Class& metaClass, const ProxyId& id) {
     const auto builder = metaClass->instantiateBuilder(m_self);
     if (!builder) reportException(messages::CannotCreateAbstractClass(metaClass->getQualifiedName()));
-    auto ownId = std::make_unique<ProxyId>(canonical(id, m_identity));
+    auto ownId = std::make_unique<ProxyId>(canonical(id, metaClass, m_identity));
     ModelElement proxy = builder->doCreate(true, boost::uuids::nil_uuid());
     proxy->m_proxyId = std::move(ownId);
     proxy.removeRef();  // The model's reference.

@@ -90,8 +90,9 @@ public:
     void close();
 
     /// A proxy of a concrete class. It lives for as long as something holds it and the model is open, and only
-    /// elements of this model can refer to it. It keeps `id` with its UUIDs in lower case and without the model if
-    /// that is this one, so that equal identifiers denote equal elements. Raises `CannotCreateAbstractClass`.
+    /// elements of this model can refer to it. It keeps `id` with the qualified name of `metaClass`, its UUIDs in lower
+    /// case and without the model if that is this one, so that equal identifiers denote equal elements. Raises
+    /// `CannotCreateAbstractClass`.
     ModelElement createProxy(const meta::Class& metaClass, const ProxyId& id);
 
     /// The element that `proxy` stands for, if this or a linked model has it; otherwise `proxy` itself.

@@ -70,18 +70,25 @@ TEST_F(Proxies, DoNotLetAUniqueSequenceHoldAnElementTwice) {
 }
 
 TEST_F(Proxies, ThatNameOneElementAreOneEntryOfAUniqueSequence) {
-    const boost::uuids::uuid id = ElementImpl::generateNewUuid();
-    const auto proxyNaming = [&](std::u16string uuid, boost::optional<std::u16string> home) {
-        const ProxyId name{{KDFault::metaClass()->getQualifiedName(), std::move(uuid)}, std::move(home)};
+    const auto proxyNaming = [&](std::u16string className, std::u16string uuid, boost::optional<std::u16string> home) {
+        const ProxyId name{{std::move(className), std::move(uuid)}, std::move(home)};
         return Fault(model->createProxy(KDFault::metaClass(), name));
     };
-    std::u16string upperCase = uuidToText(id);
-    std::ranges::transform(upperCase, upperCase.begin(),
-                           [](char16_t unit) { return unit >= u'a' ? unit - u'a' + u'A' : unit; });
-    const Fault first = proxyNaming(uuidToText(id), boost::none);
+    const auto upperCase = [](std::u16string text) {
+        std::ranges::transform(text, text.begin(),
+                               [](char16_t unit) { return unit >= u'a' ? unit - u'a' + u'A' : unit; });
+        return text;
+    };
+    const boost::uuids::uuid id = ElementImpl::generateNewUuid();
+    const std::u16string kd = KDFault::metaClass()->getQualifiedName();
+    const std::u16string uuid = uuidToText(id);
+    const std::u16string home = uuidToText(model->getIdentity());
+    const Fault first = proxyNaming(kd, uuid, boost::none);
     associated.add(first);
-    for (const Fault& alias :
-         {proxyNaming(uuidToText(id), uuidToText(model->getIdentity())), proxyNaming(upperCase, boost::none)}) {
+    for (const Fault& alias : {proxyNaming(kd, uuid, home), proxyNaming(kd, upperCase(uuid), boost::none),
+                               proxyNaming(kd, upperCase(uuid), upperCase(home)),
+                               proxyNaming(Fault::metaClass()->getQualifiedName(), uuid, boost::none),
+                               proxyNaming(upperCase(kd), uuid, boost::none)}) {
         EXPECT_EQ(*alias->getProxyId(), *first->getProxyId());
         associated.add(alias);
     }
@@ -93,6 +100,11 @@ TEST_F(Proxies, ThatNameOneElementAreOneEntryOfAUniqueSequence) {
     associated.erase(associated.begin() + 2);
     EXPECT_THAT(stored(associated), ElementsAre(a, b));
     EXPECT_TRUE(element->getFailureMode().isEmpty());
+
+    const std::u16string elsewhere = uuidToText(ElementImpl::generateNewUuid());
+    EXPECT_EQ(*proxyNaming(kd, upperCase(uuid), upperCase(elsewhere))->getProxyId(),
+              *proxyNaming(kd, uuid, elsewhere)->getProxyId())
+        << "another model's element, named in either case";
 }
 
 TEST_F(Proxies, RefuseEveryEditOfTheirCollectionsHoweverTheyAreReached) {
