@@ -59,6 +59,10 @@ struct DuplicateUuid : Message {
     explicit DuplicateUuid(const std::u16string& uuid) : Message("DuplicateUuid", uuid) {}
 };
 
+struct ElementOfAnotherModel : Message {
+    ElementOfAnotherModel() : Message("ElementOfAnotherModel") {}
+};
+
 struct InvalidInitializerField : Message {
     InvalidInitializerField(const std::string& field, const std::string& reason)
         : Message("InvalidInitializerField", field, reason) {}

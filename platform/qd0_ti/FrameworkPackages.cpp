@@ -74,6 +74,13 @@ void constructModel(Inputs in) {
     created.addRef();
 }
 
+/// A model destroys only its own elements.
+void destroyElement(Inputs in) {
+    ModelElement::Impl& doomed = element(in[1]);
+    if (doomed.getModel().get() != &model(in[0])) reportException<qd0::messages::ElementOfAnotherModel>();
+    doomed.destroy();
+}
+
 void releaseModel(void* pointer) noexcept {
     if (BindingRegistry::remove(pointer)) Model(static_cast<Model::Impl*>(pointer)).removeRef();
 }
@@ -99,7 +106,7 @@ FrameworkClass modelClass() {
                 {"Model", {}, withoutResult<constructModel>},
                 {"size", {}, [](Inputs in) -> HostValue { return static_cast<double>(model(in[0]).size()); }},
                 {"close", {}, withoutResult<[](Inputs in) { model(in[0]).close(); }>},
-                {"destroyElement", {kElementClass}, withoutResult<[](Inputs in) { element(in[1]).destroy(); }>},
+                {"destroyElement", {kElementClass}, withoutResult<destroyElement>},
                 {"createProxy", {kMetaClass, zobl::kCharType}, createProxy},
             }};
 }

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "platform/qd0/ModelListener.hpp"
 #include "tests/support/HostFixture.hpp"
 
@@ -104,6 +106,59 @@ TEST_F(Creation, InitializersDescribeWholeTreesAndNameABadField) {
         EXPECT_REFUSED("InvalidInitializerField",
                        construct("ordalis.FaultContainer", model, record({{"faults", child}})));
     }
+}
+
+TEST_F(Creation, BadInputIsRefusedWithAClearErrorAndChangesNothing) {
+    const Value fault = make("ordalis.KDFault");
+    const qaArray_tag::Record empty = record({}).array()->as<qaArray_tag::Records>()->front();
+    const Value twoRecords(qaArray_tag{qaArray_tag::Records{empty, empty}});
+    const Value twoTimes(qaArray_tag{qaArray_tag::DateTimes{{}, {}}});
+    std::string underscored = kUuid;
+    underscored[8] = '_';
+    const struct {
+        const char* input;
+        std::function<void()> use;
+        const char* key;
+        const char* says;
+    } kCases[] = {
+        {"a UUID with another character for a hyphen", [&] { fault.set("resyncUUID", underscored); }, "InvalidValue",
+         "not valid"},
+        {"the same, to create with", [&] { construct("ordalis.Trigger", model, underscored); }, "InvalidValue",
+         "not valid"},
+        {"two records as one initializer", [&] { construct("ordalis.Trigger", model, twoRecords); }, "InvalidValue",
+         "not valid"},
+        {"two time stamps for a single date-time", [&] { fault.set("lastUpdated", twoTimes); },
+         "CannotCastIncompatibleTypes", "type 'datetime'"},
+        {"the same, in an initializer",
+         [&] {
+             construct("ordalis.KDFault", model, record({{"lastUpdated", twoTimes}}));
+         },
+         "InvalidInitializerField", "Field 'lastUpdated'"},
+        {"several children for a single containment",
+         [&] {
+             construct("ordalis.KDFault", model, record({{"triggerOn", twoRecords}}));
+         },
+         "InvalidInitializerField", "Field 'triggerOn'"},
+        {"an unknown initializer field",
+         [&] {
+             construct("ordalis.Trigger", model, record({{"bogus", 1}}));
+         },
+         "InvalidInitializerField", "Class 'ordalis.Trigger' has no property 'bogus'"},
+    };
+    for (const auto& row : kCases) {
+        SCOPED_TRACE(row.input);
+        EXPECT_REFUSED(row.key, row.use());
+        EXPECT_THAT(row.use, testing::ThrowsMessage<std::exception>(testing::HasSubstr(row.says)));
+    }
+}
+
+TEST_F(Creation, AModelDestroysOnlyItsOwnElements) {
+    const Value other = construct("qd.zero.Model");
+    const Value foreign = construct("ordalis.Trigger", other);
+    EXPECT_REFUSED("ElementOfAnotherModel", model.call("destroyElement", foreign));
+    EXPECT_TRUE(foreign.call("isValid").logical());
+    other.call("destroyElement", foreign);
+    EXPECT_FALSE(foreign.call("isValid").logical());
 }
 
 struct Containment {
