@@ -1,15 +1,21 @@
-// Builds and edits a fault model from C++.
+// Builds and edits a fault model from C++: through its classes, then by name and under a listener.
 #include <iostream>
+
+#include <boost/lexical_cast.hpp>
 
 #include "model/ordalis/FailureMode.hpp"
 #include "model/ordalis/FaultContainer.hpp"
 #include "model/ordalis/FaultContainerSet.hpp"
 #include "model/ordalis/KDFault.hpp"
 #include "model/ordalis/VLFault.hpp"
+#include "platform/qd0/ModelListener.hpp"
+#include "platform/qd0/meta/PropertySerializer.hpp"
 
 namespace {
 
 using gw::i18n::ustring_to_utf8;
+using qd::zero::ModelElement;
+using Tag = ModelElement::Impl::ReflectionPrivateTag;
 
 void print(const ordalis::FaultContainerSet& set) {
     std::cout << ustring_to_utf8(set->getModelName()) << '\n';
@@ -23,6 +29,48 @@ void print(const ordalis::FaultContainerSet& set) {
         }
     }
 }
+
+std::string utf8Name(const qd::zero::meta::NamedElement& named) { return ustring_to_utf8(named->getName()); }
+
+// What an editor that knows no classes does: it finds properties by name, and enumeration values by their literals.
+
+void scaleByName(const ModelElement& element, std::u16string_view name, double factor) {
+    const qd::zero::meta::Property property = element->getMetaClass()->findProperty(name);
+    const auto value = element->getPropertyValue(property, Tag::PUBLIC_ACCESS).getValue<double>();
+    element->setPropertyValue(property, qd::zero::Value::createPrimitiveValue(property, value * factor),
+                              Tag::PUBLIC_ACCESS);
+}
+
+/// Turns an enumeration's values into the names of their literals and back; the key "ID" would take their numbers.
+const qd::zero::meta::PropertySerializer& literalNames(const qd::zero::meta::Property& property) {
+    return *qd::zero::meta::PropertySerializerRegistry::getInstance()->getPropertySerializer(property->getType(), "");
+}
+
+std::u16string textOf(const ModelElement& element, const qd::zero::meta::Property& property) {
+    return literalNames(property).serializeValue(element->getPropertyValue(property, Tag::PUBLIC_ACCESS));
+}
+
+void setText(const ModelElement& element, const qd::zero::meta::Property& property, const std::u16string& text) {
+    const qd::zero::Value value = literalNames(property).parseValue(text, property->getType());
+    element->setPropertyValue(property, value, Tag::PUBLIC_ACCESS);
+}
+
+/// Tells of each new element, and at each outermost commit of the properties that changed.
+class ChangePrinter final : public qd::zero::ModelListener {
+    void created(const ModelElement& element) override {
+        std::cout << "  created a " << utf8Name(element->getMetaClass()) << '\n';
+    }
+
+    void changed(const ModelElement& element, const ModelElement::Impl::Storage& old) override {
+        std::cout << "  changed a " << utf8Name(element->getMetaClass()) << ':';
+        // Index 0 is the container link, which not every class has a property for.
+        if (old.isChanged(0)) std::cout << " (container)";
+        for (qd::zero::PropertyIndex index = 1; index < old.getCount(); ++index) {
+            if (old.isChanged(index)) std::cout << ' ' << utf8Name(element->getPropertyByIndex(index));
+        }
+        std::cout << '\n';
+    }
+};
 
 void run() {
     // One element at a time.
@@ -59,6 +107,28 @@ void run() {
         print(set);
     }
     std::cout << "\nThat transaction was never committed:\n";
+    print(set);
+
+    std::cout << "\nBy name and under a listener:\n";
+    ChangePrinter printer;
+    model->setListener(&printer);  // A model has one listener: this replaces any other.
+    {
+        auto edit = model->beginTransaction(false);
+        scaleByName(stuck, u"probability", 3);
+        const Trigger timer = set->getFaultContainers()[0]->getFaults()[0]->getTriggerOn();
+        const qd::zero::meta::Property type = timer->getMetaClass()->findProperty(u"type");
+        std::cout << "  the trigger was " << ustring_to_utf8(textOf(timer, type));
+        setText(timer, type, u"MANUAL");
+        std::cout << ", now " << ustring_to_utf8(textOf(timer, type)) << '\n';
+        try {
+            setText(timer, type, u"manual");
+        } catch (const boost::bad_lexical_cast&) {
+            std::cout << "  and no literal is called \"manual\"\n";
+        }
+        sensor->createIntoFaults(KDFault::Builder().setFaultName(u"open circuit"), boost::uuids::nil_uuid());
+        edit.commit({});
+    }
+    model->setListener(nullptr);
     print(set);
 }
 
