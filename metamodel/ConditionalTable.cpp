@@ -1,9 +1,15 @@
 #include "metamodel/Factories.hpp"
 #include "metamodel/Tables.hpp"
-#include "model/ordalis/conditional/Conditional.hpp"
-#include "model/ordalis/conditional/ExpressionSymbol.hpp"
-#include "model/ordalis/conditional/ModelElementSymbol.hpp"
-#include "model/ordalis/conditional/Symbol.hpp"
+
+// The classes are only named here: the source of each one compiles its factories.
+namespace ordalis::conditional {
+
+class Conditional;
+class ExpressionSymbol;
+class ModelElementSymbol;
+class Symbol;
+
+}  // namespace ordalis::conditional
 
 namespace ordalis::metamodel {
 namespace {
@@ -34,14 +40,16 @@ constexpr PropertyRow kSymbol[] = {
 };
 
 constexpr ClassRow kClasses[] = {
-    {&Meta::m_Conditional, "Conditional", "79fbce89-e536-3ef5-b46b-5ad2314ba2b9", createCollectionFor<Conditional>,
-     createBuilderFor<Conditional>, kConditional},
+    {&Meta::m_Conditional, "Conditional", "79fbce89-e536-3ef5-b46b-5ad2314ba2b9",
+     ElementCollections<Conditional>::create, Builders<Conditional>::create, kConditional},
     {&Meta::m_ExpressionSymbol, "ExpressionSymbol", "683aed3f-297a-3292-8966-95d9d50aa691",
-     createCollectionFor<ExpressionSymbol>, createBuilderFor<ExpressionSymbol>, kExpressionSymbol, &Meta::m_Symbol},
-    {&Meta::m_ModelElementSymbol, "ModelElementSymbol", "4f16e785-31b5-310c-b520-bb2ef3521228",
-     createCollectionFor<ModelElementSymbol>, createBuilderFor<ModelElementSymbol>, kModelElementSymbol,
+     ElementCollections<ExpressionSymbol>::create, Builders<ExpressionSymbol>::create, kExpressionSymbol,
      &Meta::m_Symbol},
-    {&Meta::m_Symbol, "Symbol", "fca905c0-ba5c-3591-9e6a-1c926234bd68", createCollectionFor<Symbol>, nullptr, kSymbol},
+    {&Meta::m_ModelElementSymbol, "ModelElementSymbol", "4f16e785-31b5-310c-b520-bb2ef3521228",
+     ElementCollections<ModelElementSymbol>::create, Builders<ModelElementSymbol>::create, kModelElementSymbol,
+     &Meta::m_Symbol},
+    {&Meta::m_Symbol, "Symbol", "fca905c0-ba5c-3591-9e6a-1c926234bd68", ElementCollections<Symbol>::create, nullptr,
+     kSymbol},
 };
 
 static_assert(manyReferencesHaveOpposites(kClasses), "a many-valued reference needs an opposite");

@@ -2,44 +2,36 @@
 
 #include <memory>
 
-#include "collections/ElementSequence.hpp"
-#include "collections/PrimitiveSequence.hpp"
-#include "collections/PrimitiveSet.hpp"
-#include "collections/UnorderedElementSet.hpp"
-#include "metamodel/EnumPropertySerializers.hpp"
-#include "platform/qd0/Builder.hpp"
+#include "platform/qd0/Payload.hpp"
+#include "platform/qd0/meta/PropertySerializer.hpp"
+#include "platform/qd0/meta/Type.hpp"
 
-// What the registry is given for each type, so that it can work with the type without knowing it.
+// What the registry is given for each type, so that it can work with the type without knowing it. The tables only name
+// these: the source of each type compiles its own, from Factories.ipp, so that a table need not see the types.
 namespace ordalis::metamodel {
 
-/// A sequence for an ordered property, else a set. Neither has an opposite.
-template <qd::zero::Handle X>
-std::unique_ptr<qd::zero::AbstractOwnedCollection> createCollectionFor(const qd::zero::ModelElement& owner,
-                                                                       const qd::zero::meta::Property& property) {
-    if (!property->isOrdered()) return std::make_unique<qd::zero::UnorderedElementSet<X>>(owner.get(), property);
-    return std::make_unique<qd::zero::ElementSequence<X>>(owner.get(), property->isUnique(), property,
-                                                          qd::zero::meta::Property());
-}
+/// For every element class `X`.
+template <class X>
+struct ElementCollections {
+    /// A sequence for an ordered property, else a set. Neither has an opposite.
+    static std::unique_ptr<qd::zero::AbstractOwnedCollection> create(const qd::zero::ModelElement& owner,
+                                                                     const qd::zero::meta::Property& property);
+};
 
-/// A sequence for an ordered property, else a set.
-template <qd::zero::Enumeration E>
-std::unique_ptr<qd::zero::AbstractOwnedCollection> createPrimitiveCollectionFor(
-    const qd::zero::ModelElement& owner, const qd::zero::meta::Property& property) {
-    if (!property->isOrdered()) return std::make_unique<qd::zero::PrimitiveSet<E>>(owner.get(), property);
-    return std::make_unique<qd::zero::PrimitiveSequence<E>>(owner.get(), property, property->isUnique());
-}
-
-template <qd::zero::Handle X>
-std::unique_ptr<qd::zero::ModelElement::Builder> createBuilderFor(const qd::zero::Model& model) {
-    return std::make_unique<typename X::Builder>(model);
-}
+/// For a concrete element class `X` only.
+template <class X>
+struct Builders {
+    static std::unique_ptr<qd::zero::ModelElement::Builder> create(const qd::zero::Model& model);
+};
 
 template <qd::zero::Enumeration E>
-void registerSerializers(qd::zero::meta::PropertySerializerRegistry& registry, const qd::zero::meta::Enum& type) {
-    using namespace qd::zero::meta;
-    registry.registerPropertySerializer(type, std::make_unique<EnumPropertySerializerAsName<E>>(type), "");
-    registry.registerPropertySerializer(type, std::make_unique<EnumPropertySerializerAsValue<E>>(type), "ID");
-    registry.registerPropertySerializer(type, std::make_unique<EnumPropertySerializerAsPublicId<E>>(type), "PublicID");
-}
+struct EnumFactories {
+    /// A sequence for an ordered property, else a set.
+    static std::unique_ptr<qd::zero::AbstractOwnedCollection> createCollection(
+        const qd::zero::ModelElement& owner, const qd::zero::meta::Property& property);
+
+    static void registerSerializers(qd::zero::meta::PropertySerializerRegistry& registry,
+                                    const qd::zero::meta::Enum& type);
+};
 
 }  // namespace ordalis::metamodel

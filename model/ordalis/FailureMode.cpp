@@ -1,11 +1,14 @@
 #include "model/ordalis/FailureMode.hpp"
 
+#include "metamodel/Factories.ipp"
 #include "model/DescribedElement.ipp"
 #include "model/ordalis/FailureModeContainer.hpp"
 
 namespace ordalis {
 
 template class detail::DescribedElement<FailureModeDescription>;
+template struct metamodel::ElementCollections<FailureMode>;
+template struct metamodel::Builders<FailureMode>;
 
 FailureModeContainer FailureMode::Impl::getModeContainer() const { return field<Own::modeContainer>().get(*this); }
 void FailureMode::Impl::setModeContainer(const FailureModeContainer& owner) {

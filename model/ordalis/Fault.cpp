@@ -1,5 +1,6 @@
 #include "model/ordalis/Fault.hpp"
 
+#include "metamodel/Factories.ipp"
 #include "model/DescribedElement.ipp"
 #include "model/ordalis/FailureMode.hpp"
 #include "model/ordalis/FaultContainer.hpp"
@@ -7,6 +8,7 @@
 namespace ordalis {
 
 template class detail::DescribedElement<FaultDescription>;
+template struct metamodel::ElementCollections<Fault>;
 
 FailureMode Fault::Impl::getFailureMode() const { return field<Own::failureMode>().get(*this); }
 void Fault::Impl::setFailureMode(const FailureMode& mode) { field<Own::failureMode>().set(*this, mode); }

@@ -1,9 +1,11 @@
 #include "model/ordalis/conditional/Symbol.hpp"
 
+#include "metamodel/Factories.ipp"
 #include "model/DescribedElement.ipp"
 #include "model/ordalis/conditional/Conditional.hpp"
 
 template class ordalis::detail::DescribedElement<ordalis::conditional::SymbolDescription>;
+template struct ordalis::metamodel::ElementCollections<ordalis::conditional::Symbol>;
 
 namespace ordalis::conditional {
 
