@@ -1,10 +1,12 @@
 // 100,000 faults in containers of 100, each with a name, a probability and a trigger, in failure modes of 100.
-// Read the counters: they are per fault. There is no listener and, but for `rollback`, no enclosing transaction.
+// Read the counters: `per_fault` is the time per fault, and `U` the time over that of building the same model as a
+// PlainModel just before, in the same round. There is no listener and, but for `rollback`, no enclosing transaction.
+#include <chrono>
 #include <malloc.h>
-#include <optional>
 
 #include <benchmark/benchmark.h>
 
+#include "bench/PlainModel.hpp"
 #include "host/EntryPoints.hpp"
 #include "model/Classes.hpp"
 #include "platform/zobl/Script.hpp"
@@ -47,23 +49,69 @@ struct FaultModel {
     std::vector<Fault::Impl*> faults;  ///< Not counted, so that destroying the set also frees them.
 };
 
-void reportPerFault(benchmark::State& state) {
-    using benchmark::Counter;
-    state.counters["per_fault"] = Counter(kFaults, Counter::kIsIterationInvariantRate | Counter::kInvert);
+/// The seconds that `work` takes.
+template <class Work>
+double secondsOf(const Work& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-/// Times `work` on a new model each round; making that model and dropping it are not timed.
-template <class Work>
-void measure(benchmark::State& state, bool built, const Work& work) {
-    std::optional<FaultModel> subject;
-    for ([[maybe_unused]] auto round : state) {
-        state.PauseTiming();
-        subject.emplace();
-        if (built) subject->build();
-        state.ResumeTiming();
-        work(*subject);
+/// The work of a workload on a PlainModel, to report the ratio to as `counter`.
+struct PlainCounterpart {
+    const char* counter = nullptr;
+    void (*work)(const PlainModel&) = nullptr;
+};
+
+/// Times a workload round by round, each round just after building a new PlainModel, so that `U` compares the two
+/// under the same load. Only the work itself is timed.
+class Rounds {
+public:
+    explicit Rounds(benchmark::State& state, PlainCounterpart counterpart = {})
+        : m_state(state), m_counterpart(counterpart) {}
+
+    /// Builds a new PlainModel, then does the counterpart on it, and times each.
+    void timePlain() {
+        PlainModel plain(kFaults, kGroup);
+        m_plainBuild += secondsOf([&] { plain.build(); });
+        if (m_counterpart.work != nullptr) m_plainWork += secondsOf([&] { m_counterpart.work(plain); });
     }
-    reportPerFault(state);
+
+    /// Times the workload's round.
+    template <class Work>
+    void time(const Work& work) {
+        const double taken = secondsOf(work);
+        m_work += taken;
+        m_state.SetIterationTime(taken);
+    }
+
+    /// Reports the time per fault, `U` and the ratio to the counterpart.
+    void report() const {
+        using benchmark::Counter;
+        m_state.counters["per_fault"] = Counter(kFaults, Counter::kIsIterationInvariantRate | Counter::kInvert);
+        m_state.counters["U"] = m_work / m_plainBuild;
+        if (m_counterpart.counter != nullptr) m_state.counters[m_counterpart.counter] = m_work / m_plainWork;
+    }
+
+private:
+    benchmark::State& m_state;
+    PlainCounterpart m_counterpart;
+    double m_plainBuild = 0;
+    double m_plainWork = 0;
+    double m_work = 0;
+};
+
+/// Times `work` on a new model each round, built first if `built` is set.
+template <class Work>
+void measure(benchmark::State& state, bool built, const Work& work, PlainCounterpart counterpart = {}) {
+    Rounds rounds(state, counterpart);
+    for ([[maybe_unused]] auto round : state) {
+        rounds.timePlain();
+        FaultModel subject;
+        if (built) subject.build();
+        rounds.time([&] { work(subject); });
+    }
+    rounds.report();
 }
 
 void build(benchmark::State& state) {
@@ -71,13 +119,17 @@ void build(benchmark::State& state) {
 }
 
 void read(benchmark::State& state) {
-    measure(state, true, [](const FaultModel& subject) {
+    const auto sumProbabilities = [](const FaultModel& subject) {
         double sum = 0;
         for (const FaultContainer& container : subject.set->getFaultContainers()) {
             for (const Fault& fault : container->getFaults()) sum += fault->getProbability();
         }
         benchmark::DoNotOptimize(sum);
-    });
+    };
+    const auto sumPlainProbabilities = [](const PlainModel& plain) {
+        benchmark::DoNotOptimize(plain.sumProbabilities());
+    };
+    measure(state, true, sumProbabilities, {"to_plain_read", sumPlainProbabilities});
 }
 
 void reflect(benchmark::State& state) {
@@ -145,10 +197,14 @@ template <class Access>
 void measureThroughHost(benchmark::State& state, const Access& access) {
     const zobl::script::Value model = zobl::script::construct("qd.zero.Model");
     const zobl::script::Value fault = zobl::script::construct("ordalis.KDFault", model);
+    Rounds rounds(state);
     for ([[maybe_unused]] auto round : state) {
-        for (std::size_t i = 0; i < kFaults; ++i) access(fault, static_cast<double>(i));
+        rounds.timePlain();
+        rounds.time([&] {
+            for (std::size_t i = 0; i < kFaults; ++i) access(fault, static_cast<double>(i));
+        });
     }
-    reportPerFault(state);
+    rounds.report();
 }
 
 void hostRead(benchmark::State& state) {
@@ -160,12 +216,10 @@ void hostWrite(benchmark::State& state) {
     measureThroughHost(state, [](const auto& fault, double value) { fault.set("probability", value); });
 }
 
+/// A run is one round: its time is that of the work alone, its CPU time that of the whole round. scripts/bench asks
+/// for six rounds and reports their medians.
 benchmark::internal::Benchmark* add(const char* name, void (*workload)(benchmark::State&)) {
-    constexpr int kRounds = 6;
-    return benchmark::RegisterBenchmark(name, workload)
-        ->Iterations(kRounds)
-        ->UseRealTime()
-        ->Unit(benchmark::kMillisecond);
+    return benchmark::RegisterBenchmark(name, workload)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 }
 
 }  // namespace
@@ -184,7 +238,7 @@ int main(int argc, char** argv) {
     add("rollback", rollback);
     add("append", append)->ArgNames({"siblings", "transaction"})->ArgsProduct({{1'000, 100'000}, {0, 1}});
     add("destroy", destroy);
-    add("bytes", bytes);
+    benchmark::RegisterBenchmark("bytes", bytes)->Iterations(1);
     add("hostRead", hostRead);
     add("hostWrite", hostWrite);
 
