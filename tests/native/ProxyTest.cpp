@@ -114,8 +114,10 @@ TEST_F(Proxies, RefuseEveryEditOfTheirCollectionsHoweverTheyAreReached) {
         const Value value = proxy->getPropertyValue(property, Tag::PUBLIC_ACCESS);
         return &static_cast<ElementSequence<Fault>&>(value.getValue<ReferenceCollection&>());
     };
-    for (ElementSequence<Fault>* sequence : {sequenceOf(modeProxy, handles().m_FailureMode_associatedFaults),
-                                             sequenceOf(containerProxy, handles().m_FaultContainer_faults)}) {
+    const auto sequences = {sequenceOf(modeProxy, handles().m_FailureMode_associatedFaults),
+                            sequenceOf(containerProxy, handles().m_FaultContainer_faults)};
+    Recorder recorder(model);
+    for (ElementSequence<Fault>* sequence : sequences) {
         SCOPED_TRACE(sequence->getCollectionProperty()->getIndex());
         auto& generic = static_cast<GenericSequenceInterface&>(*sequence->getGenericInterface());
         EXPECT_REFUSED("CannotModifyProxy", sequence->add(c));
@@ -129,6 +131,7 @@ TEST_F(Proxies, RefuseEveryEditOfTheirCollectionsHoweverTheyAreReached) {
         EXPECT_EQ(generic.size(), 0U);
         EXPECT_FALSE(generic.genericContains(c));
     }
+    EXPECT_EQ(recorder.take(), "") << "a refused edit begins no transaction";
 }
 
 TEST_F(Proxies, InAContainmentResolveToAnElementThatHasNoOtherOwner) {
