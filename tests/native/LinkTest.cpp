@@ -107,7 +107,7 @@ TEST_F(Links, AnOwnerThatStillHoldsAnElementDoesNotTakeItTwice) {
     EXPECT_THAT(mode->getAssociatedFaults(), ElementsAre(a, b));
 }
 
-TEST_F(Links, ARepeatedConditionalStaysContainedWhileAnEntryRemains) {
+TEST_F(Links, ARepeatedConditionalStaysContainedUntilItsLastEntryIsErased) {
     auto& conditionals = set->getConditionalsMutable();
     const auto other = make<Conditional>(model);
     conditionals.add(condition);
@@ -116,6 +116,8 @@ TEST_F(Links, ARepeatedConditionalStaysContainedWhileAnEntryRemains) {
     conditionals.begin().assign(other);
     EXPECT_THAT(conditionals, ElementsAre(other, condition));
     EXPECT_EQ(condition->container(), set);
+    conditionals.erase(conditionals.begin() + 1);
+    EXPECT_TRUE(condition && condition->isTopLevel());
 
     conditionals.add(condition);
     conditionals.add(other);

@@ -151,6 +151,7 @@ TEST_F(EnumerationCollections, AreEditedAndRestored) {
         list.clear();
         domains.genericRemove(value(KANDOR));
         domains.genericAdd(value(VELLORA));
+        domains.insert(TORVIK);  // Held already, so taking this back must keep it.
         EXPECT_THAT(order.values(), ElementsAre(TORVIK, VELLORA));
         EXPECT_THAT(domains.values(), ElementsAre(VELLORA, TORVIK));
     }

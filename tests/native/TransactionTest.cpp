@@ -115,6 +115,17 @@ TEST_F(Listeners, GetTheOldValuesOfRealChangesAtTheOutermostCommit) {
 }
 
 TEST_F(Listeners, GetTheOldEndOfALinkThatTheOtherEndOrADeathChanged) {
+    const auto previous = make<FailureMode>(model);
+    c->setFailureMode(previous);
+    struct OldEnd {
+        ModelElement fault;
+        const meta::Property& property;
+        ModelElement end;
+    };
+    // The mode loses b and takes c at its own end, and a dies.
+    const OldEnd oldEnds[] = {{b, handles().m_Fault_failureMode, mode},
+                              {c, handles().m_Fault_failureMode, previous},
+                              {a, handles().m_Fault_triggerOn, trigger}};
     Recorder recorder(model);
     std::vector<ModelElement> changed;
     recorder.onChanged = [&](const ModelElement& element, const Storage& old) {
@@ -122,19 +133,35 @@ TEST_F(Listeners, GetTheOldEndOfALinkThatTheOtherEndOrADeathChanged) {
         const auto oldValue = [&](const meta::Property& property) {
             return old.getOldValue(property, Tag::PUBLIC_ACCESS).getValue<ModelElement>();
         };
-        if (element == b) {
-            EXPECT_EQ(oldValue(handles().m_Fault_failureMode), mode);
-        } else if (element == a) {
-            EXPECT_EQ(oldValue(handles().m_Fault_triggerOn), trigger);
+        for (const auto& [fault, property, end] : oldEnds) {
+            if (element == fault) {
+                EXPECT_EQ(oldValue(property), end);
+            }
         }
     };
     auto transaction = model->beginTransaction(false);
     mode->getAssociatedFaultsMutable().erase(mode->getAssociatedFaultsMutable().begin() + 1);
+    mode->getAssociatedFaultsMutable().add(c);
     a->destroy();
     EXPECT_THAT(recorder.takeChanges(),
-                testing::AllOf(testing::HasSubstr("VLFault.10"), testing::HasSubstr("KDFault.6")));
+                testing::AllOf(testing::HasSubstr("VLFault.10"), testing::HasSubstr("TVFault.10"),
+                               testing::HasSubstr("KDFault.6")));
     transaction.commit({});
-    EXPECT_THAT(changed, testing::IsSupersetOf({a, b}));
+    EXPECT_THAT(changed, testing::IsSupersetOf({a, b, c}));
+}
+
+TEST_F(Listeners, OfADestroyedFailureModeGetItsOldFaults) {
+    Recorder recorder(model);
+    bool heard = false;
+    recorder.onChanged = [&](const ModelElement& element, const Storage& old) {
+        if (element != mode) return;
+        heard = true;
+        const auto& oldFaults = old.getOldValue(handles().m_FailureMode_associatedFaults, Tag::PUBLIC_ACCESS)
+                                    .getValue<ReferenceCollection&>();
+        EXPECT_THAT(stored(oldFaults), ElementsAre(a, b));
+    };
+    mode->destroy();
+    EXPECT_TRUE(heard);
 }
 
 TEST_F(Listeners, CanVetoACommit) {

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "host/EntryPoints.hpp"
+#include "platform/qd0/UndoLog.hpp"
 #include "platform/qd0_ti/Binding.hpp"
 #include "platform/zobl/Script.hpp"
 #include "tests/support/FailingAllocator.hpp"
@@ -145,6 +146,34 @@ TEST_P(AllocationFailure, RaisesLeaksNothingAndLeavesTheModelSound) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Of, AllocationFailure, testing::ValuesIn(kOperations));
+
+// A log that gets no memory for its next block cannot keep the step that filled its last one.
+TEST(UndoLogs, TakeBackAtOnceTheStepThatTheyCannotGrowForAndKeepTheirSize) {
+    UndoLog log;
+    std::size_t runs = 0;
+    std::size_t lastRun = 0;
+    const auto step = [&](std::size_t number) {
+        return [&runs, &lastRun, number] {
+            ++runs;
+            lastRun = number;
+        };
+    };
+    std::size_t kept = 0;
+    const auto fill = [&] {
+        const OutOfMemory limit(0);
+        for (; kept != 1000; ++kept) log.record(step(kept));  // More than a block of the log holds.
+    };
+    EXPECT_THROW(fill(), std::bad_alloc);
+    EXPECT_EQ(runs, 1U) << "after " << kept << " steps";
+    EXPECT_EQ(lastRun, kept);
+    ASSERT_EQ(log.size(), kept);
+
+    log.record(step(kept));
+    EXPECT_EQ(log.size(), kept + 1);
+    log.undoTo(0);
+    EXPECT_EQ(runs, kept + 2);
+    EXPECT_EQ(lastRun, 0U);
+}
 
 }  // namespace
 }  // namespace test
