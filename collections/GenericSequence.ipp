@@ -24,8 +24,7 @@ public:
         if (!checkAcceptable(element, T::metaClass())) return;
         const T typed(element);
         checkIndex(index, m_sequence.findDuplicate(typed) == kAbsent ? size() + 1 : size());
-        m_sequence.refuseIfProxyOwned();  // Before the transaction, so that a refusal is not announced.
-        auto transaction = m_sequence.beginTransaction();
+        auto transaction = m_sequence.beginEdit();
         const ElementReference position = m_sequence.insert(m_sequence.at(index), typed);
         m_sequence.exchange(m_sequence.indexOf(position.m_slot), index);
         transaction.commit({});

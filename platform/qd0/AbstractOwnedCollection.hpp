@@ -52,6 +52,9 @@ protected:
     /// A transaction on the owner's model; on none for a snapshot, or while old state is being restored.
     Transaction beginTransaction() const;
 
+    /// The same for an edit, once `refuseIfProxyOwned` has passed, so that a refused edit is not announced.
+    Transaction beginEdit() const;
+
     /// Runs `change` as one announced operation.
     template <class Change>
     void edit(const Change& change) {
@@ -68,8 +71,6 @@ protected:
     }
 
 private:
-    Transaction beginEdit() const;
-
     ModelElement::Impl* m_owner;
     meta::Property m_property;
 };
