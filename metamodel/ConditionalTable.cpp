@@ -40,16 +40,14 @@ constexpr PropertyRow kSymbol[] = {
 };
 
 constexpr ClassRow kClasses[] = {
-    {&Meta::m_Conditional, "Conditional", "79fbce89-e536-3ef5-b46b-5ad2314ba2b9",
-     ElementCollections<Conditional>::create, Builders<Conditional>::create, kConditional},
+    {&Meta::m_Conditional, "Conditional", "79fbce89-e536-3ef5-b46b-5ad2314ba2b9", createCollectionFor<Conditional>,
+     createBuilderFor<Conditional>, kConditional},
     {&Meta::m_ExpressionSymbol, "ExpressionSymbol", "683aed3f-297a-3292-8966-95d9d50aa691",
-     ElementCollections<ExpressionSymbol>::create, Builders<ExpressionSymbol>::create, kExpressionSymbol,
-     &Meta::m_Symbol},
+     createCollectionFor<ExpressionSymbol>, createBuilderFor<ExpressionSymbol>, kExpressionSymbol, &Meta::m_Symbol},
     {&Meta::m_ModelElementSymbol, "ModelElementSymbol", "4f16e785-31b5-310c-b520-bb2ef3521228",
-     ElementCollections<ModelElementSymbol>::create, Builders<ModelElementSymbol>::create, kModelElementSymbol,
+     createCollectionFor<ModelElementSymbol>, createBuilderFor<ModelElementSymbol>, kModelElementSymbol,
      &Meta::m_Symbol},
-    {&Meta::m_Symbol, "Symbol", "fca905c0-ba5c-3591-9e6a-1c926234bd68", ElementCollections<Symbol>::create, nullptr,
-     kSymbol},
+    {&Meta::m_Symbol, "Symbol", "fca905c0-ba5c-3591-9e6a-1c926234bd68", createCollectionFor<Symbol>, nullptr, kSymbol},
 };
 
 static_assert(manyReferencesHaveOpposites(kClasses), "a many-valued reference needs an opposite");

@@ -12,28 +12,27 @@
 namespace ordalis::metamodel {
 
 template <class X>
-std::unique_ptr<qd::zero::AbstractOwnedCollection> ElementCollections<X>::create(
-    const qd::zero::ModelElement& owner, const qd::zero::meta::Property& property) {
+std::unique_ptr<qd::zero::AbstractOwnedCollection> createCollectionFor(const qd::zero::ModelElement& owner,
+                                                                       const qd::zero::meta::Property& property) {
     if (!property->isOrdered()) return std::make_unique<qd::zero::UnorderedElementSet<X>>(owner.get(), property);
     return std::make_unique<qd::zero::ElementSequence<X>>(owner.get(), property->isUnique(), property,
                                                           qd::zero::meta::Property());
 }
 
-template <class X>
-std::unique_ptr<qd::zero::ModelElement::Builder> Builders<X>::create(const qd::zero::Model& model) {
-    return std::make_unique<typename X::Builder>(model);
-}
-
 template <qd::zero::Enumeration E>
-std::unique_ptr<qd::zero::AbstractOwnedCollection> EnumFactories<E>::createCollection(
+std::unique_ptr<qd::zero::AbstractOwnedCollection> createPrimitiveCollectionFor(
     const qd::zero::ModelElement& owner, const qd::zero::meta::Property& property) {
     if (!property->isOrdered()) return std::make_unique<qd::zero::PrimitiveSet<E>>(owner.get(), property);
     return std::make_unique<qd::zero::PrimitiveSequence<E>>(owner.get(), property, property->isUnique());
 }
 
+template <class X>
+std::unique_ptr<qd::zero::ModelElement::Builder> createBuilderFor(const qd::zero::Model& model) {
+    return std::make_unique<typename X::Builder>(model);
+}
+
 template <qd::zero::Enumeration E>
-void EnumFactories<E>::registerSerializers(qd::zero::meta::PropertySerializerRegistry& registry,
-                                           const qd::zero::meta::Enum& type) {
+void registerSerializersFor(qd::zero::meta::PropertySerializerRegistry& registry, const qd::zero::meta::Enum& type) {
     using namespace qd::zero::meta;
     registry.registerPropertySerializer(type, std::make_unique<EnumPropertySerializerAsName<E>>(type), "");
     registry.registerPropertySerializer(type, std::make_unique<EnumPropertySerializerAsValue<E>>(type), "ID");

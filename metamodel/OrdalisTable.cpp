@@ -87,24 +87,23 @@ constexpr PropertyRow kTrigger[] = {
 constexpr std::span<const PropertyRow> kNoProperties;
 
 constexpr ClassRow kClasses[] = {
-    {&Meta::m_FailureMode, "FailureMode", "a563998f-f3c0-38cb-9580-294ca7aa2e22",
-     ElementCollections<FailureMode>::create, Builders<FailureMode>::create, kFailureMode},
+    {&Meta::m_FailureMode, "FailureMode", "a563998f-f3c0-38cb-9580-294ca7aa2e22", createCollectionFor<FailureMode>,
+     createBuilderFor<FailureMode>, kFailureMode},
     {&Meta::m_FailureModeContainer, "FailureModeContainer", "eecde170-e011-3085-bf46-05c1e8c24dca",
-     ElementCollections<FailureModeContainer>::create, Builders<FailureModeContainer>::create, kFailureModeContainer},
-    {&Meta::m_Fault, "Fault", "fec85337-0db1-384c-a15f-a3993b202809", ElementCollections<Fault>::create, nullptr,
-     kFault},
+     createCollectionFor<FailureModeContainer>, createBuilderFor<FailureModeContainer>, kFailureModeContainer},
+    {&Meta::m_Fault, "Fault", "fec85337-0db1-384c-a15f-a3993b202809", createCollectionFor<Fault>, nullptr, kFault},
     {&Meta::m_FaultContainer, "FaultContainer", "78724cb3-586b-38c2-8f3e-bc91ab005d20",
-     ElementCollections<FaultContainer>::create, Builders<FaultContainer>::create, kFaultContainer},
+     createCollectionFor<FaultContainer>, createBuilderFor<FaultContainer>, kFaultContainer},
     {&Meta::m_FaultContainerSet, "FaultContainerSet", "c78209e8-f451-3ca1-b15e-97b3e6a18542",
-     ElementCollections<FaultContainerSet>::create, Builders<FaultContainerSet>::create, kFaultContainerSet},
-    {&Meta::m_KDFault, "KDFault", "dd7f19b1-d49e-3793-b670-f918e37b5b6e", ElementCollections<KDFault>::create,
-     Builders<KDFault>::create, kNoProperties, &Meta::m_Fault},
-    {&Meta::m_TVFault, "TVFault", "85e2a128-a54d-3f44-a9da-05f0c0c55822", ElementCollections<TVFault>::create,
-     Builders<TVFault>::create, kNoProperties, &Meta::m_Fault},
-    {&Meta::m_Trigger, "Trigger", "4f1566a5-f5fd-3bb0-9a0e-4d1786d2b464", ElementCollections<Trigger>::create,
-     Builders<Trigger>::create, kTrigger},
-    {&Meta::m_VLFault, "VLFault", "982acae1-3965-3675-89bf-7f4d130ca85f", ElementCollections<VLFault>::create,
-     Builders<VLFault>::create, kNoProperties, &Meta::m_Fault},
+     createCollectionFor<FaultContainerSet>, createBuilderFor<FaultContainerSet>, kFaultContainerSet},
+    {&Meta::m_KDFault, "KDFault", "dd7f19b1-d49e-3793-b670-f918e37b5b6e", createCollectionFor<KDFault>,
+     createBuilderFor<KDFault>, kNoProperties, &Meta::m_Fault},
+    {&Meta::m_TVFault, "TVFault", "85e2a128-a54d-3f44-a9da-05f0c0c55822", createCollectionFor<TVFault>,
+     createBuilderFor<TVFault>, kNoProperties, &Meta::m_Fault},
+    {&Meta::m_Trigger, "Trigger", "4f1566a5-f5fd-3bb0-9a0e-4d1786d2b464", createCollectionFor<Trigger>,
+     createBuilderFor<Trigger>, kTrigger},
+    {&Meta::m_VLFault, "VLFault", "982acae1-3965-3675-89bf-7f4d130ca85f", createCollectionFor<VLFault>,
+     createBuilderFor<VLFault>, kNoProperties, &Meta::m_Fault},
 };
 
 static_assert(manyReferencesHaveOpposites(kClasses), "a many-valued reference needs an opposite");
@@ -129,11 +128,11 @@ constexpr LiteralRow kTriggerType[] = {
 
 constexpr EnumRow kEnumerations[] = {
     {&Meta::m_DomainType, "DomainType", "eb528a6b-e6d7-3af8-b891-eb6f4cd1cdfd",
-     EnumFactories<DomainType>::createCollection, EnumFactories<DomainType>::registerSerializers, kDomainType},
-    {&Meta::m_RelOp, "RelOp", "966faad0-bf85-3a64-986e-d19c60486d0b", EnumFactories<RelOp>::createCollection,
-     EnumFactories<RelOp>::registerSerializers, kRelOp},
+     createPrimitiveCollectionFor<DomainType>, registerSerializersFor<DomainType>, kDomainType},
+    {&Meta::m_RelOp, "RelOp", "966faad0-bf85-3a64-986e-d19c60486d0b", createPrimitiveCollectionFor<RelOp>,
+     registerSerializersFor<RelOp>, kRelOp},
     {&Meta::m_TriggerType, "TriggerType", "e5c5b822-11fd-39b6-b4fa-948aa7a121cb",
-     EnumFactories<TriggerType>::createCollection, EnumFactories<TriggerType>::registerSerializers, kTriggerType},
+     createPrimitiveCollectionFor<TriggerType>, registerSerializersFor<TriggerType>, kTriggerType},
 };
 
 }  // namespace

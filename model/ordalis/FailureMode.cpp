@@ -7,8 +7,10 @@
 namespace ordalis {
 
 template class detail::DescribedElement<FailureModeDescription>;
-template struct metamodel::ElementCollections<FailureMode>;
-template struct metamodel::Builders<FailureMode>;
+template std::unique_ptr<qd::zero::AbstractOwnedCollection> metamodel::createCollectionFor<FailureMode>(
+    const qd::zero::ModelElement&, const qd::zero::meta::Property&);
+template std::unique_ptr<qd::zero::ModelElement::Builder> metamodel::createBuilderFor<FailureMode>(
+    const qd::zero::Model&);
 
 FailureModeContainer FailureMode::Impl::getModeContainer() const { return field<Own::modeContainer>().get(*this); }
 void FailureMode::Impl::setModeContainer(const FailureModeContainer& owner) {

@@ -4,5 +4,8 @@
 #include "model/DescribedElement.ipp"
 
 template class ordalis::detail::DescribedElement<ordalis::FailureModeContainerDescription>;
-template struct ordalis::metamodel::ElementCollections<ordalis::FailureModeContainer>;
-template struct ordalis::metamodel::Builders<ordalis::FailureModeContainer>;
+template std::unique_ptr<qd::zero::AbstractOwnedCollection>
+ordalis::metamodel::createCollectionFor<ordalis::FailureModeContainer>(const qd::zero::ModelElement&,
+                                                                       const qd::zero::meta::Property&);
+template std::unique_ptr<qd::zero::ModelElement::Builder>
+ordalis::metamodel::createBuilderFor<ordalis::FailureModeContainer>(const qd::zero::Model&);

@@ -8,7 +8,8 @@
 namespace ordalis {
 
 template class detail::DescribedElement<FaultDescription>;
-template struct metamodel::ElementCollections<Fault>;
+template std::unique_ptr<qd::zero::AbstractOwnedCollection> metamodel::createCollectionFor<Fault>(
+    const qd::zero::ModelElement&, const qd::zero::meta::Property&);
 
 FailureMode Fault::Impl::getFailureMode() const { return field<Own::failureMode>().get(*this); }
 void Fault::Impl::setFailureMode(const FailureMode& mode) { field<Own::failureMode>().set(*this, mode); }

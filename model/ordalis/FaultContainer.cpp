@@ -7,8 +7,10 @@
 namespace ordalis {
 
 template class detail::DescribedElement<FaultContainerDescription>;
-template struct metamodel::ElementCollections<FaultContainer>;
-template struct metamodel::Builders<FaultContainer>;
+template std::unique_ptr<qd::zero::AbstractOwnedCollection> metamodel::createCollectionFor<FaultContainer>(
+    const qd::zero::ModelElement&, const qd::zero::meta::Property&);
+template std::unique_ptr<qd::zero::ModelElement::Builder> metamodel::createBuilderFor<FaultContainer>(
+    const qd::zero::Model&);
 
 FaultContainerSet FaultContainer::Impl::getFaultContainerSet() const {
     return field<Own::faultContainerSet>().get(*this);

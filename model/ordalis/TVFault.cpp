@@ -4,5 +4,7 @@
 #include "model/DescribedElement.ipp"
 
 template class ordalis::detail::DescribedElement<ordalis::TVFaultDescription>;
-template struct ordalis::metamodel::ElementCollections<ordalis::TVFault>;
-template struct ordalis::metamodel::Builders<ordalis::TVFault>;
+template std::unique_ptr<qd::zero::AbstractOwnedCollection> ordalis::metamodel::createCollectionFor<ordalis::TVFault>(
+    const qd::zero::ModelElement&, const qd::zero::meta::Property&);
+template std::unique_ptr<qd::zero::ModelElement::Builder> ordalis::metamodel::createBuilderFor<ordalis::TVFault>(
+    const qd::zero::Model&);

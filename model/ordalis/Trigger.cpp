@@ -4,5 +4,7 @@
 #include "model/DescribedElement.ipp"
 
 template class ordalis::detail::DescribedElement<ordalis::TriggerDescription>;
-template struct ordalis::metamodel::ElementCollections<ordalis::Trigger>;
-template struct ordalis::metamodel::Builders<ordalis::Trigger>;
+template std::unique_ptr<qd::zero::AbstractOwnedCollection> ordalis::metamodel::createCollectionFor<ordalis::Trigger>(
+    const qd::zero::ModelElement&, const qd::zero::meta::Property&);
+template std::unique_ptr<qd::zero::ModelElement::Builder> ordalis::metamodel::createBuilderFor<ordalis::Trigger>(
+    const qd::zero::Model&);

@@ -4,5 +4,7 @@
 #include "model/DescribedElement.ipp"
 
 template class ordalis::detail::DescribedElement<ordalis::VLFaultDescription>;
-template struct ordalis::metamodel::ElementCollections<ordalis::VLFault>;
-template struct ordalis::metamodel::Builders<ordalis::VLFault>;
+template std::unique_ptr<qd::zero::AbstractOwnedCollection> ordalis::metamodel::createCollectionFor<ordalis::VLFault>(
+    const qd::zero::ModelElement&, const qd::zero::meta::Property&);
+template std::unique_ptr<qd::zero::ModelElement::Builder> ordalis::metamodel::createBuilderFor<ordalis::VLFault>(
+    const qd::zero::Model&);

@@ -4,5 +4,8 @@
 #include "model/DescribedElement.ipp"
 
 template class ordalis::detail::DescribedElement<ordalis::conditional::ConditionalDescription>;
-template struct ordalis::metamodel::ElementCollections<ordalis::conditional::Conditional>;
-template struct ordalis::metamodel::Builders<ordalis::conditional::Conditional>;
+template std::unique_ptr<qd::zero::AbstractOwnedCollection>
+ordalis::metamodel::createCollectionFor<ordalis::conditional::Conditional>(const qd::zero::ModelElement&,
+                                                                           const qd::zero::meta::Property&);
+template std::unique_ptr<qd::zero::ModelElement::Builder>
+ordalis::metamodel::createBuilderFor<ordalis::conditional::Conditional>(const qd::zero::Model&);

@@ -4,5 +4,8 @@
 #include "model/DescribedElement.ipp"
 
 template class ordalis::detail::DescribedElement<ordalis::conditional::ExpressionSymbolDescription>;
-template struct ordalis::metamodel::ElementCollections<ordalis::conditional::ExpressionSymbol>;
-template struct ordalis::metamodel::Builders<ordalis::conditional::ExpressionSymbol>;
+template std::unique_ptr<qd::zero::AbstractOwnedCollection>
+ordalis::metamodel::createCollectionFor<ordalis::conditional::ExpressionSymbol>(const qd::zero::ModelElement&,
+                                                                                const qd::zero::meta::Property&);
+template std::unique_ptr<qd::zero::ModelElement::Builder>
+ordalis::metamodel::createBuilderFor<ordalis::conditional::ExpressionSymbol>(const qd::zero::Model&);

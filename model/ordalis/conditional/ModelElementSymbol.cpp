@@ -4,5 +4,8 @@
 #include "model/DescribedElement.ipp"
 
 template class ordalis::detail::DescribedElement<ordalis::conditional::ModelElementSymbolDescription>;
-template struct ordalis::metamodel::ElementCollections<ordalis::conditional::ModelElementSymbol>;
-template struct ordalis::metamodel::Builders<ordalis::conditional::ModelElementSymbol>;
+template std::unique_ptr<qd::zero::AbstractOwnedCollection>
+ordalis::metamodel::createCollectionFor<ordalis::conditional::ModelElementSymbol>(const qd::zero::ModelElement&,
+                                                                                  const qd::zero::meta::Property&);
+template std::unique_ptr<qd::zero::ModelElement::Builder>
+ordalis::metamodel::createBuilderFor<ordalis::conditional::ModelElementSymbol>(const qd::zero::Model&);

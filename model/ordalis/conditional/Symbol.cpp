@@ -5,7 +5,9 @@
 #include "model/ordalis/conditional/Conditional.hpp"
 
 template class ordalis::detail::DescribedElement<ordalis::conditional::SymbolDescription>;
-template struct ordalis::metamodel::ElementCollections<ordalis::conditional::Symbol>;
+template std::unique_ptr<qd::zero::AbstractOwnedCollection>
+ordalis::metamodel::createCollectionFor<ordalis::conditional::Symbol>(const qd::zero::ModelElement&,
+                                                                      const qd::zero::meta::Property&);
 
 namespace ordalis::conditional {
 
