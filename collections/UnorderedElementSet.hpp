@@ -61,7 +61,7 @@ public:
 
     /// Erases all members, and drops the proxies too.
     void clear() {
-        auto transaction = this->beginTransaction();
+        auto transaction = this->beginEdit();
         erase(begin(), end());
         this->clearProxies();
         transaction.commit({});

@@ -18,10 +18,12 @@ class DescribedBuilder;
 /// The accessors that each class adds share these rules:
 /// - Every change is one transaction. A setter given the value that is there does nothing, and one that raises
 ///   changes nothing.
-/// - A proxy raises `CannotModifyProxy` from every setter and from the getters of its sequences.
+/// - A proxy raises `CannotModifyProxy` from every setter and from the getters of its sequences. An element that is no
+///   longer alive raises `ElementDestroyed` (`ModelClosed` once its model has closed) from every setter and
+///   `createInto…`, and from every edit of its sequences.
 /// - An enumeration takes only its literals (`InvalidValue`). Other attributes take any value.
-/// - A link is kept in step at both ends. It is refused to or from a destroyed element
-///   (`CannotAddNonExistentObject`), and to a model that is out of reach (`CannotCreateCrossModelAssociation`).
+/// - A link is kept in step at both ends. It is refused to a destroyed element (`CannotAddNonExistentObject`), and
+///   to a model that is out of reach (`CannotCreateCrossModelAssociation`).
 /// - `createInto…` gives a builder the owner's model, creates a child from it and attaches that; or does nothing.
 /// - `basicSet…` changes one end of a link, with no test and no notice.
 ///

@@ -27,7 +27,7 @@ public:
     const T& get() const noexcept { return m_value; }
 
     void set(ModelElementImpl& owner, const T& value) {
-        owner.refuseIfProxy();
+        owner.refuseChange();
         if (m_value == value) return;
         checkLiteral(value);
         T copy = value;  // Before anything changes: it may fail.

@@ -57,6 +57,7 @@ private:
 template <class T, class Attach>
 T createAndAttach(ModelElementImpl& owner, BuilderWrapper<T> builder, const boost::uuids::uuid& id,
                   const Attach& attach) {
+    owner.refuseIfDead();
     builder->setModel(owner.getModel());
     auto transaction = owner.getModel()->beginTransaction(false);
     T child(builder->create(id));

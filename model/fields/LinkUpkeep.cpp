@@ -19,7 +19,7 @@ const ModelElement& StoredHandle::resolve(const ModelElementImpl& owner, const P
 }
 
 void StoredHandle::set(ModelElementImpl& owner, const Property& property, ModelElementImpl* target, const Tag& tag) {
-    owner.refuseIfProxy();
+    owner.refuseChange();
     const bool dropsProxy =
         !tag.resolvesProxies() && target != nullptr && !target->isProxy() && m_target && m_target->isProxy();
     if (!dropsProxy && resolve(owner, property).get() == target) return;
@@ -79,7 +79,7 @@ ModelElementImpl* container_side::get(const ModelElementImpl& child, const Prope
 }
 
 void container_side::set(ModelElementImpl& child, const Property& property, ModelElementImpl* owner) {
-    child.refuseIfProxy();
+    child.refuseChange();
     if (get(child, property) == owner) return;
     if (owner != nullptr) {
         owner->refuseIfProxy();

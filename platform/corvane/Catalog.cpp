@@ -23,6 +23,7 @@ constexpr Entry kEntries[] = {
     {"qd0:messages:CannotModifyProxy", "The element is a proxy for another element and cannot be changed."},
     {"qd0:messages:CircularContainment", "An element cannot contain itself or one of its containers."},
     {"qd0:messages:DuplicateUuid", "The model already holds an element with the UUID {0}."},
+    {"qd0:messages:ElementDestroyed", "The element has been destroyed and cannot be changed."},
     {"qd0:messages:ElementOfAnotherModel", "The element belongs to another model, which alone can destroy it."},
     {"qd0:messages:InvalidInitializerField", "Field '{0}' of the initializer is invalid. {1}"},
     {"qd0:messages:InvalidValue", "The value is not valid here."},

@@ -20,7 +20,7 @@ AbstractOwnedCollection::Operation::Operation(const AbstractOwnedCollection& col
 }
 
 Transaction AbstractOwnedCollection::beginEdit() const {
-    refuseIfProxyOwned();
+    refuseEdit();
     return beginTransaction();
 }
 

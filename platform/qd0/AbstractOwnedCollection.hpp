@@ -11,7 +11,7 @@ namespace qd::zero {
 class AbstractOwnedCollection {
 public:
     /// The bracket around one edit. It holds a transaction, so the edit stands only if it is committed. A collection
-    /// of a proxy refuses every edit with `CannotModifyProxy`, however it was reached.
+    /// of a proxy, or of an element that is no longer alive, refuses every edit however it was reached.
     class Operation {
     public:
         explicit Operation(const AbstractOwnedCollection& collection);
@@ -44,15 +44,15 @@ protected:
     AbstractOwnedCollection(ModelElement::Impl* owner, meta::Property property) noexcept
         : m_owner(owner), m_property(std::move(property)) {}
 
-    /// Raises `CannotModifyProxy` if the owner is a proxy.
-    void refuseIfProxyOwned() const {
-        if (m_owner != nullptr) m_owner->refuseIfProxy();
+    /// Raises unless the owner may change, as `ModelElement::Impl::refuseChange` says.
+    void refuseEdit() const {
+        if (m_owner != nullptr) m_owner->refuseChange();
     }
 
     /// A transaction on the owner's model; on none for a snapshot, or while old state is being restored.
     Transaction beginTransaction() const;
 
-    /// The same for an edit, once `refuseIfProxyOwned` has passed, so that a refused edit is not announced.
+    /// The same for an edit, once `refuseEdit` has passed, so that a refused edit is not announced.
     Transaction beginEdit() const;
 
     /// Runs `change` as one announced operation.

@@ -58,6 +58,11 @@ void Impl::notifyCreated() {
     if (ModelListener* listener = m_model.listener()) listener->created(self());
 }
 
+void Impl::refuseDead() const {
+    if (!m_model.isAlive()) reportException<qd0::messages::ModelClosed>();
+    reportException<qd0::messages::ElementDestroyed>();
+}
+
 void Impl::notifyModifying(PropertyIndex index) {
     notifyEditing(index);
     if (!m_constructed || !m_model.journal().isRecording()) return;

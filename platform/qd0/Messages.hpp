@@ -59,6 +59,10 @@ struct DuplicateUuid : Message {
     explicit DuplicateUuid(const std::u16string& uuid) : Message("DuplicateUuid", uuid) {}
 };
 
+struct ElementDestroyed : Message {
+    ElementDestroyed() : Message("ElementDestroyed") {}
+};
+
 struct ElementOfAnotherModel : Message {
     ElementOfAnotherModel() : Message("ElementOfAnotherModel") {}
 };

@@ -151,6 +151,17 @@ public:
         if (isProxy()) reportException<qd0::messages::CannotModifyProxy>();
     }
 
+    /// Raises unless the element is alive: `ModelClosed` once its model has closed, else `ElementDestroyed`.
+    void refuseIfDead() const {
+        if (!isAlive()) refuseDead();
+    }
+
+    /// What comes first in every public change of the element: `refuseIfProxy`, then `refuseIfDead`.
+    void refuseChange() const {
+        refuseIfProxy();
+        refuseIfDead();
+    }
+
     /// Raises `CircularContainment` if `owner` is this element or lies inside it.
     void checkCircularContainment(const Impl* owner) const;
 
@@ -212,6 +223,7 @@ private:
     class Burial;
 
     Borrowed<ModelElement> self() const noexcept { return Borrowed<ModelElement>(this); }
+    [[noreturn, gnu::cold]] void refuseDead() const;
     void announce(PropertyIndex index) const;
     void noteOldValue(PropertyIndex index) const;
     ReferenceCollection& collectionOf(const meta::Property& property) const;

@@ -3,7 +3,7 @@
 namespace qd::zero {
 
 void ReferenceCollection::checkCompatibleModel(const ModelElement::Impl* element) const {
-    refuseIfProxyOwned();
+    refuseEdit();
     if (getOwner() != nullptr) getOwner()->checkCompatibleModel(element, getCollectionProperty());
 }
 

@@ -128,7 +128,8 @@ TEST_F(Properties, OfADeadElementKeepTheirLastValues) {
     const Value fault = construct("ordalis.KDFault", model, record({{"faultName", "last"}}));
     model.call("destroyElement", fault);
     EXPECT_FALSE(fault.call("isValid").logical());
-    fault.set("probability", 0.5);
+    EXPECT_RAISES("ElementDestroyed", fault.set("probability", 0.5));
+    EXPECT_EQ(fault.get("probability").number(), 0.0);
     model.call("close");
     EXPECT_EQ(fault.get("faultName").text(), "last");
     EXPECT_RAISES("ModelClosed", fault.set("lastUpdated", kTime));

@@ -1,4 +1,6 @@
+#include <functional>
 #include <optional>
+#include <utility>
 
 #include "tests/support/Fixture.hpp"
 
@@ -79,11 +81,11 @@ TEST_F(Links, AreRefusedToAndFromADestroyedElement) {
     const Fault dead = deadFault();
     right->destroy();
     const char* key = "CannotAddNonExistentObject";
-    EXPECT_REFUSED(key, dead->setFaultContainer(left));
-    EXPECT_REFUSED(key, dead->setFailureMode(mode));
-    EXPECT_REFUSED(key, dead->setTriggerOn(trigger));
+    EXPECT_REFUSED("ElementDestroyed", dead->setFaultContainer(left));
+    EXPECT_REFUSED("ElementDestroyed", dead->setFailureMode(mode));
+    EXPECT_REFUSED("ElementDestroyed", dead->setTriggerOn(trigger));
     EXPECT_REFUSED(key, a->setFaultContainer(right));
-    EXPECT_REFUSED(key, right->getFaultsMutable().add(a));
+    EXPECT_REFUSED("ElementDestroyed", right->getFaultsMutable().add(a));
     EXPECT_REFUSED("", faults.add(dead));
     EXPECT_EQ(faults.insert(faults.begin(), dead), faults.end());
 }
@@ -140,6 +142,41 @@ TEST_F(Lifetime, DestroyingAnOwnerDestroysItsTreeAndEndsItsReferences) {
     EXPECT_THAT(model->getElements(), UnorderedElementsAre(modes, mode, outsider, proxy));
     EXPECT_FALSE(mode->hasAssociatedFaults() || set->hasFaultContainers() || a->hasTriggerOn());
     EXPECT_EQ(a->useCount(), 1);
+}
+
+TEST_F(Lifetime, ADestroyedElementTakesNoWriteOfAnyKindAndNobodyHearsOfIt) {
+    const Trigger spare = make<Trigger>(model);
+    a->destroy();
+    right->destroy();
+    const meta::Property& probability = handles().m_Fault_probability;
+    const std::pair<const char*, std::function<void()>> writes[] = {
+        {"setter", [&] { a->setProbability(0.5); }},
+        {"setter given the value held", [&] { a->setProbability(a->getProbability()); }},
+        {"by name",
+         [&] { a->setPropertyValue(probability, Value::createPrimitiveValue(probability, 0.5), Tag::PUBLIC_ACCESS); }},
+        {"reference", [&] { a->setFailureMode(mode); }},
+        {"containment", [&] { a->setTriggerOn(spare); }},
+        {"container", [&] { a->setFaultContainer(left); }},
+        {"sequence", [&] { right->getFaultsMutable().add(b); }},
+        {"generic view", [&] { right->getFaultsMutable().getGenericInterface()->genericClear(); }},
+        {"create-into", [&] { right->createIntoFaults(KDFault::Builder(), kFresh); }},
+    };
+    Recorder recorder(model);
+    for (const auto& [kind, write] : writes) {
+        SCOPED_TRACE(kind);
+        expectRefused("ElementDestroyed", write);
+        EXPECT_EQ(recorder.take(), "");
+    }
+}
+
+TEST_F(Lifetime, AnElementThatAnAbandonBringsBackTakesWritesAgain) {
+    {
+        const auto abandoned = model->beginTransaction(false);
+        a->destroy();
+        EXPECT_RAISES("ElementDestroyed", a->setProbability(0.5));
+    }
+    a->setProbability(0.5);
+    EXPECT_EQ(a->getProbability(), 0.5);
 }
 
 TEST_F(Lifetime, DestroyingAFailureModeOrATriggerLeavesItsFaults) {

@@ -1,3 +1,6 @@
+#include <functional>
+#include <utility>
+
 #include "collections/PrimitiveSequence.hpp"
 #include "collections/PrimitiveSet.hpp"
 #include "tests/support/Holder.hpp"
@@ -183,6 +186,27 @@ TEST_F(EnumerationCollections, StoreValuesThatNameNoLiteral) {
     domains.genericAdd(value(unnamed));
     EXPECT_THAT(list.values(), ElementsAre(TORVIK, KANDOR, TORVIK, static_cast<DomainType>(0), unnamed));
     EXPECT_THAT(domains.values(), ElementsAre(KANDOR, TORVIK, unnamed));
+}
+
+using OwnedCollections = EnumerationCollections;
+
+TEST_F(OwnedCollections, OfADestroyedOwnerRefuseEveryEditAndNobodyHearsOfIt) {
+    watched.insert(a);
+    holder->destroy();
+    const std::pair<const char*, std::function<void()>> edits[] = {
+        {"set insert", [&] { watched.insert(b); }},
+        {"set clear", [&] { watched.clear(); }},
+        {"generic set", [&] { view.genericAdd(b); }},
+        {"enumeration set", [&] { domains.insert(VELLORA); }},
+        {"enumeration sequence", [&] { viewOf(list).genericInsert(value(VELLORA), 0); }},
+        {"enumeration clear", [&] { list.clear(); }},
+    };
+    Recorder recorder(model);
+    for (const auto& [kind, edit] : edits) {
+        SCOPED_TRACE(kind);
+        expectRefused("ElementDestroyed", edit);
+        EXPECT_EQ(recorder.take(), "");
+    }
 }
 
 }  // namespace

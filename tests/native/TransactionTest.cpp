@@ -64,11 +64,16 @@ TEST_F(Transactions, SpanLinkedModelsAndKeepThemOpen) {
     EXPECT_FALSE(foreign);
 }
 
-TEST_F(Transactions, AlsoUndoAChangeOfADestroyedElementThatLosesItsLastHandle) {
-    Fault dead = deadFault();
-    const auto abandoned = model->beginTransaction(false);
-    dead->setFaultName(u"a text too long to be stored in place");
-    dead = {};
+TEST_F(Transactions, AlsoUndoAChangeOfAnElementThatIsThenDestroyedAndLosesItsLastHandle) {
+    Fault fault = make<KDFault>(model);
+    const boost::uuids::uuid id = fault->getUuid();
+    {
+        const auto abandoned = model->beginTransaction(false);
+        fault->setFaultName(u"a text too long to be stored in place");
+        fault->destroy();
+        fault = {};
+    }
+    EXPECT_EQ(Fault(model->findElement(id))->getFaultName(), u"");
 }
 
 using Listeners = ModelTest;
