@@ -1,5 +1,6 @@
 // Builds and edits a fault model from C++: through its classes, then by name and under a listener.
 #include <iostream>
+#include <stdexcept>
 
 #include <boost/lexical_cast.hpp>
 
@@ -33,9 +34,19 @@ void print(const ordalis::FaultContainerSet& set) {
 std::string utf8Name(const qd::zero::meta::NamedElement& named) { return ustring_to_utf8(named->getName()); }
 
 // What an editor that knows no classes does: it finds properties by name, and enumeration values by their literals.
+// Each helper checks the property it is given or finds, as `->` on an empty handle is not checked.
+
+qd::zero::meta::Property propertyNamed(const ModelElement& element, std::u16string_view name) {
+    const qd::zero::meta::Class& metaClass = element->getMetaClass();
+    qd::zero::meta::Property property = metaClass->findProperty(name);
+    if (property.isEmpty()) {
+        throw std::invalid_argument("no property '" + ustring_to_utf8(name) + "' in " + metaClass->getQualifiedName8());
+    }
+    return property;
+}
 
 void scaleByName(const ModelElement& element, std::u16string_view name, double factor) {
-    const qd::zero::meta::Property property = element->getMetaClass()->findProperty(name);
+    const qd::zero::meta::Property property = propertyNamed(element, name);
     const auto value = element->getPropertyValue(property, Tag::PUBLIC_ACCESS).getValue<double>();
     element->setPropertyValue(property, qd::zero::Value::createPrimitiveValue(property, value * factor),
                               Tag::PUBLIC_ACCESS);
@@ -43,7 +54,11 @@ void scaleByName(const ModelElement& element, std::u16string_view name, double f
 
 /// Turns an enumeration's values into the names of their literals and back; the key "ID" would take their numbers.
 const qd::zero::meta::PropertySerializer& literalNames(const qd::zero::meta::Property& property) {
-    return *qd::zero::meta::PropertySerializerRegistry::getInstance()->getPropertySerializer(property->getType(), "");
+    if (property.isEmpty()) throw std::invalid_argument("an empty property handle");
+    const auto* names =
+        qd::zero::meta::PropertySerializerRegistry::getInstance()->getPropertySerializer(property->getType(), "");
+    if (names == nullptr) throw std::invalid_argument("property '" + utf8Name(property) + "' is no enumeration");
+    return *names;
 }
 
 std::u16string textOf(const ModelElement& element, const qd::zero::meta::Property& property) {
@@ -116,7 +131,7 @@ void run() {
         auto edit = model->beginTransaction(false);
         scaleByName(stuck, u"probability", 3);
         const Trigger timer = set->getFaultContainers()[0]->getFaults()[0]->getTriggerOn();
-        const qd::zero::meta::Property type = timer->getMetaClass()->findProperty(u"type");
+        const qd::zero::meta::Property type = propertyNamed(timer, u"type");
         std::cout << "  the trigger was " << ustring_to_utf8(textOf(timer, type));
         setText(timer, type, u"MANUAL");
         std::cout << ", now " << ustring_to_utf8(textOf(timer, type)) << '\n';
