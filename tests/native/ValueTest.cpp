@@ -1,8 +1,10 @@
 #include <cmath>
+#include <functional>
 
 #include <boost/lexical_cast.hpp>
 
 #include "metamodel/EnumPropertySerializers.hpp"
+#include "platform/qd0/meta/AbstractMetaPackage.hpp"
 #include "tests/support/Fixture.hpp"
 
 namespace test {
@@ -10,6 +12,7 @@ namespace {
 
 using boost::posix_time::ptime;
 using Values = ModelTest;
+using EmptyHandles = ModelTest;
 using Domains = std::vector<DomainType>;
 using enum DomainType;
 
@@ -117,6 +120,37 @@ TEST_F(Values, OfElementsHaveTheElementsClassAndIdentity) {
     EXPECT_THAT([&] { value.getValue<Trigger>(); },
                 testing::ThrowsMessage<std::exception>(testing::HasSubstr("'ordalis.KDFault'")));
     EXPECT_RAISES("CannotCastIncompatibleTypes", Value().getValue<ModelElement>());
+}
+
+TEST_F(EmptyHandles, AreRefusedOrAnsweredWithNullWhereverTheCallerGivesOne) {
+    const meta::Type noType;
+    const meta::Property noProperty;
+    auto* const serializers = meta::PropertySerializerRegistry::getInstance();
+    auto* const registry = meta::MetaRegistry::getInstance();
+    const std::scoped_lock lock(registry->mutex());
+    const Model::Thawer thaw = registry->freezer().thaw();  // So that the empty handle alone stands in the way.
+
+    // What each call does: the key of the message that it raises, or "null" for a null answer.
+    struct Row {
+        const char* call;
+        std::function<std::string()> outcome;
+        const char* expected;
+    };
+    const auto raising = [](const char* key, const char* call, std::function<void()> work) {
+        return Row{call, [work = std::move(work)] { return errorOf(work); }, key};
+    };
+#define RAISES(key, ...) raising(key, #__VA_ARGS__, [&] { static_cast<void>(__VA_ARGS__); })
+    const Row rows[] = {
+        {"getPropertySerializer", [&] { return serializers->getPropertySerializer(noType, "") ? "found" : "null"; },
+         "null"},
+        RAISES("InvalidValue", serializers->registerPropertySerializer(noType, {}, "")),
+        RAISES("InvalidValue", registry->registerType(noType, nullptr, nullptr)),
+        RAISES("InvalidValue", registry->registerTypeNames(noType, "", "Any", "")),
+        RAISES("InvalidValue", meta::AbstractMetaPackage::setPropertyIndex(noProperty, 1)),
+        RAISES("InvalidValue", meta::AbstractMetaPackage::registerRootPackage(meta::Package())),
+    };
+#undef RAISES
+    for (const Row& row : rows) EXPECT_EQ(row.outcome(), row.expected) << row.call;
 }
 
 // Serializers

@@ -38,7 +38,13 @@ EnumLiteral AbstractMetaPackage::createEnumLiteral(const std::u16string& name, s
     return create<EnumLiteral>(uuid, name, value);
 }
 
+void AbstractMetaPackage::setPropertyIndex(const Property& property, PropertyIndex index) {
+    requireElement(property);
+    property->setIndex(index);
+}
+
 void AbstractMetaPackage::registerRootPackage(const Package& package) {
+    requireElement(package);
     MetaRegistry* registry = MetaRegistry::getInstance();
     registry->setEntry(registry->m_rootPackages, package->getUri(), package);
 }

@@ -9,7 +9,8 @@ namespace qd::zero::meta {
 
 /// The tools with which a metamodel builds itself in the registry's model, under its mutex and a thaw.
 ///
-/// A UUID is given as its hyphenated text, or empty for a fresh one. Other text raises `InvalidValue`.
+/// A UUID is given as its hyphenated text, or empty for a fresh one. Other text raises `InvalidValue`, and so does
+/// an empty handle.
 class AbstractMetaPackage {
 public:
     static Package createPackage(const std::u16string& name, const std::u16string& uri);
@@ -20,7 +21,7 @@ public:
     static Enum createEnum(const std::u16string& name, const std::string& uuid);
     static EnumLiteral createEnumLiteral(const std::u16string& name, std::int32_t value, const std::string& uuid);
 
-    static void setPropertyIndex(const Property& property, PropertyIndex index) { property->setIndex(index); }
+    static void setPropertyIndex(const Property& property, PropertyIndex index);
 
     /// A root package is filed under its URI.
     static void registerRootPackage(const Package& package);

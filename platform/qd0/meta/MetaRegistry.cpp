@@ -83,6 +83,7 @@ Package MetaRegistry::getRootPackage(std::u16string_view uri) const {
 }
 
 void MetaRegistry::registerType(const Type& type, CollectionFactory collectionFactory, BuilderFactory builderFactory) {
+    requireElement(type);
     auto transaction = m_model->beginTransaction(false);
     type->basicAssign(type->m_collectionFactory, collectionFactory);
     type->basicAssign(type->m_builderFactory, builderFactory);
@@ -91,6 +92,7 @@ void MetaRegistry::registerType(const Type& type, CollectionFactory collectionFa
 
 void MetaRegistry::registerTypeNames(const Type& type, const std::string& nativeName, const std::string& qualifiedName,
                                      const std::string& alias) {
+    requireElement(type);
     auto transaction = m_model->beginTransaction(false);
     type->setQualifiedName(qualifiedName);
     for (const std::string* name : {&nativeName, &qualifiedName, &alias}) {

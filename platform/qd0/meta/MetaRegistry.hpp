@@ -13,7 +13,7 @@ namespace qd::zero::meta {
 /// Holds the metamodels of the process, as the elements of one frozen model. It outlives every exit handler.
 ///
 /// To change anything, hold `mutex()` and a thaw. A registration is part of the open transaction, and replaces an
-/// earlier one. Look-ups lock by themselves.
+/// earlier one; one under an empty handle raises `InvalidValue`. Look-ups lock by themselves.
 class MetaRegistry {
 public:
     /// The classes of the framework itself.

@@ -4,6 +4,10 @@
 
 namespace qd::zero::meta {
 
+void requireElement(const NamedElement& element) {
+    if (element.isEmpty()) reportException<qd0::messages::InvalidValue>();
+}
+
 void NamedElement::Impl::join(const NamedElement& owner) {
     auto transaction = getModel()->beginTransaction(false);
     checkCircularContainment(owner.get());

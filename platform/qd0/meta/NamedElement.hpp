@@ -53,4 +53,7 @@ private:
 /// For messages: the name of the element, which may be missing.
 inline std::u16string nameOf(const NamedElement& element) { return element.isEmpty() ? u"(none)" : element->getName(); }
 
+/// Raises `InvalidValue` for an empty handle, which no metamodel can be built of or registered under.
+void requireElement(const NamedElement& element);
+
 }  // namespace qd::zero::meta

@@ -32,10 +32,11 @@ class PropertySerializerRegistry {
 public:
     static PropertySerializerRegistry* getInstance();
 
+    /// Raises `InvalidValue` for an empty type.
     void registerPropertySerializer(const Type& type, std::unique_ptr<PropertySerializer> serializer,
                                     const std::string& key);
 
-    /// Null if there is none.
+    /// Null if there is none, as for an empty type.
     const PropertySerializer* getPropertySerializer(const Type& type, const std::string& key) const;
 
 private:
