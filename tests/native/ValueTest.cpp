@@ -129,6 +129,8 @@ TEST_F(EmptyHandles, AreRefusedOrAnsweredWithNullWhereverTheCallerGivesOne) {
     auto* const registry = meta::MetaRegistry::getInstance();
     const std::scoped_lock lock(registry->mutex());
     const Model::Thawer thaw = registry->freezer().thaw();  // So that the empty handle alone stands in the way.
+    const Model metamodel = Model::create();
+    const auto property = createElement<meta::Property>(metamodel, kFresh, u"p", ValueFlags::SINGLE, false);
 
     // What each call does: the key of the message that it raises, or "null" for a null answer.
     struct Row {
@@ -148,6 +150,9 @@ TEST_F(EmptyHandles, AreRefusedOrAnsweredWithNullWhereverTheCallerGivesOne) {
         RAISES("InvalidValue", registry->registerTypeNames(noType, "", "Any", "")),
         RAISES("InvalidValue", meta::AbstractMetaPackage::setPropertyIndex(noProperty, 1)),
         RAISES("InvalidValue", meta::AbstractMetaPackage::registerRootPackage(meta::Package())),
+        RAISES("InvalidValue", property->setOwningType(meta::Class())),
+        RAISES("CannotAddIncompatibleTypes", Fault::metaClass()->refuseAs(noType)),
+        RAISES("UnknownProperty", Fault::metaClass()->createCollection(left, noProperty)),
     };
 #undef RAISES
     for (const Row& row : rows) EXPECT_EQ(row.outcome(), row.expected) << row.call;

@@ -27,7 +27,8 @@ void Class::Impl::refuse(const Property& property) const {
 }
 
 void Class::Impl::refuseAs(const Type& expected) const {
-    reportException(qd0::messages::CannotAddIncompatibleTypes(getQualifiedName(), expected->getQualifiedName()));
+    const std::u16string name = expected.isEmpty() ? u"(none)" : expected->getQualifiedName();
+    reportException(qd0::messages::CannotAddIncompatibleTypes(getQualifiedName(), name));
 }
 
 }  // namespace qd::zero::meta

@@ -29,7 +29,8 @@ public:
     /// Raises `PropertyNotSettable` for a property of this class, and `UnknownProperty` for any other.
     [[noreturn]] void refuse(const Property& property) const;
 
-    /// Raises `CannotAddIncompatibleTypes`: an element of this class has been offered as an `expected`.
+    /// Raises `CannotAddIncompatibleTypes`: an element of this class has been offered as an `expected`, which may be
+    /// empty.
     [[noreturn]] void refuseAs(const Type& expected) const;
 
 private:

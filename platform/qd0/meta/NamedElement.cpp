@@ -8,7 +8,12 @@ void requireElement(const NamedElement& element) {
     if (element.isEmpty()) reportException<qd0::messages::InvalidValue>();
 }
 
+void requireProperty(const Property& property) {
+    if (property.isEmpty()) reportException(qd0::messages::UnknownProperty(u"(none)", u"(none)"));
+}
+
 void NamedElement::Impl::join(const NamedElement& owner) {
+    requireElement(owner);
     auto transaction = getModel()->beginTransaction(false);
     checkCircularContainment(owner.get());
     makeUncontained();

@@ -9,7 +9,8 @@
 namespace qd::zero::meta {
 
 /// An element of a metamodel. Its members (a package's types, a class's properties, an enumeration's literals) are
-/// contained by it and die with it. Every setter raises `ModelFrozen` outside a thaw of the registry's model.
+/// contained by it and die with it. Every setter raises `ModelFrozen` outside a thaw of the registry's model, and
+/// one that makes the element a member raises `InvalidValue` for an empty owner.
 class NamedElement::Impl : public ModelElement::Impl {
 public:
     Impl(const Model& model, const boost::uuids::uuid& id, std::u16string name = {})
@@ -55,5 +56,8 @@ inline std::u16string nameOf(const NamedElement& element) { return element.isEmp
 
 /// Raises `InvalidValue` for an empty handle, which no metamodel can be built of or registered under.
 void requireElement(const NamedElement& element);
+
+/// Raises `UnknownProperty` for an empty property, as reflection does.
+void requireProperty(const Property& property);
 
 }  // namespace qd::zero::meta

@@ -7,6 +7,7 @@ namespace qd::zero::meta {
 
 std::unique_ptr<AbstractOwnedCollection> Type::Impl::createCollection(const ModelElement& owner,
                                                                       const Property& property) const {
+    requireProperty(property);
     return m_collectionFactory != nullptr ? m_collectionFactory(owner, property) : nullptr;
 }
 

@@ -29,7 +29,8 @@ public:
     /// True when values of this type may stand where `expected` is expected.
     virtual bool conformsTo(const Type& expected) const noexcept { return expected.get() == this; }
 
-    /// A new collection of this type for `owner`'s `property`; null if the type has no factory.
+    /// A new collection of this type for `owner`'s `property`; null if the type has no factory. Raises
+    /// `UnknownProperty` for an empty property.
     std::unique_ptr<AbstractOwnedCollection> createCollection(const ModelElement& owner,
                                                               const Property& property) const;
 
