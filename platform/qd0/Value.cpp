@@ -3,9 +3,22 @@
 #include "platform/qd0/meta/MetaRegistry.hpp"
 
 namespace qd::zero {
+namespace {
+
+const meta::Type& typeOf(const meta::Property& property) {
+    meta::requireProperty(property);
+    return property->getType();
+}
+
+[[noreturn]] void refuseType(const meta::Type& type) {
+    const std::u16string name = type.isEmpty() ? u"(no type)" : type->getQualifiedName();
+    reportException(qd0::messages::CannotCastIncompatibleTypes(name));
+}
+
+}  // namespace
 
 ValueMeta::ValueMeta(const meta::Property& collectionProperty)
-    : type(collectionProperty->getType()),
+    : type(typeOf(collectionProperty)),
       property(collectionProperty),
       kind(collectionProperty->isOrdered() ? ValueKind::SEQUENCE : ValueKind::SET) {}
 
@@ -37,9 +50,16 @@ bool Value::operator==(const Value& other) const {
     return m_functions->comparator(m_payload, other.m_payload);
 }
 
-const meta::Type& Value::declaredType(const meta::Property& property) noexcept { return property->getType(); }
+const meta::Type& Value::declaredType(const meta::Property& property) { return typeOf(property); }
 
-const meta::Type& Value::classOf(const ModelElement& element) { return element->getMetaClass(); }
+void Value::requireType(const meta::Type& type) {
+    if (type.isEmpty()) refuseType(type);
+}
+
+const meta::Type& Value::elementType(const meta::Property& property, const ModelElement& element) {
+    const meta::Type& declared = declaredType(property);
+    return element ? element->getMetaClass() : declared;
+}
 
 bool Value::hasClassType() const { return m_meta.type && m_meta.type->isClass(); }
 
@@ -58,9 +78,6 @@ AbstractOwnedCollection& Value::liveCollection() const {
     return *static_cast<AbstractOwnedCollection*>(m_payload);
 }
 
-void Value::refuse() const {
-    const std::u16string name = m_meta.type.isEmpty() ? u"(no type)" : m_meta.type->getQualifiedName();
-    reportException(qd0::messages::CannotCastIncompatibleTypes(name));
-}
+void Value::refuse() const { refuseType(m_meta.type); }
 
 }  // namespace qd::zero

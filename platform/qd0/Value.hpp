@@ -22,7 +22,7 @@ struct ValueMeta {
     ValueMeta() noexcept = default;
     ValueMeta(meta::Type valueType, ValueKind valueKind) noexcept : type(std::move(valueType)), kind(valueKind) {}
 
-    /// Describes the live collection of a many-valued property.
+    /// Describes the live collection of a many-valued property. Raises `UnknownProperty` for an empty property.
     explicit ValueMeta(const meta::Property& collectionProperty);
 
     void setUnmanaged() noexcept { managed = false; }
@@ -37,7 +37,9 @@ struct ValueMeta {
 
 /// A property value of any type: a description, a payload on the heap, and the functions that handle that payload.
 ///
-/// Every failed type test raises `CannotCastIncompatibleTypes` with the name of the value's own type.
+/// Every failed type test raises `CannotCastIncompatibleTypes` with the name of the value's own type. Each factory
+/// that takes a property raises `UnknownProperty` for an empty one, and each that takes a type raises
+/// `CannotCastIncompatibleTypes`, naming "(no type)", for an empty one.
 class Value {
 public:
     Value() noexcept = default;
@@ -79,7 +81,7 @@ public:
     /// A value of the element's class or, for an empty or dead handle, of the property's declared type.
     template <Handle X>
     static Value createElementValue(const meta::Property& property, X element) {
-        Value value(ValueMeta(element ? classOf(element) : declaredType(property), ValueKind::SINGLE));
+        Value value(ValueMeta(elementType(property, element), ValueKind::SINGLE));
         value.checkCompatible<X>();
         value.adopt(new X(std::move(element)));
         return value;
@@ -134,9 +136,10 @@ public:
         return createPrimitiveValues(value.m_meta.type, value.getValue<C>());
     }
 
-    /// One single value of `type` for each entry of `contents`, in order.
+    /// One single value of `type` for each entry of `contents`, in order. An empty type raises even without entries.
     template <class C>
     static std::vector<Value> createPrimitiveValues(const meta::Type& type, const C& contents) {
+        requireType(type);
         std::vector<Value> values;
         values.reserve(contents.size());
         for (const auto& content : contents) values.push_back(createPrimitiveValue(type, content));
@@ -182,8 +185,9 @@ private:
     template <class T>
     bool isCompatible() const;
 
-    static const meta::Type& declaredType(const meta::Property& property) noexcept;
-    static const meta::Type& classOf(const ModelElement& element);
+    static const meta::Type& declaredType(const meta::Property& property);
+    static void requireType(const meta::Type& type);
+    static const meta::Type& elementType(const meta::Property& property, const ModelElement& element);
 
     bool isAtMostSingle() const noexcept { return m_meta.kind <= ValueKind::SINGLE; }
     bool hasClassType() const;

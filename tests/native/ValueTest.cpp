@@ -153,6 +153,14 @@ TEST_F(EmptyHandles, AreRefusedOrAnsweredWithNullWhereverTheCallerGivesOne) {
         RAISES("InvalidValue", property->setOwningType(meta::Class())),
         RAISES("CannotAddIncompatibleTypes", Fault::metaClass()->refuseAs(noType)),
         RAISES("UnknownProperty", Fault::metaClass()->createCollection(left, noProperty)),
+        RAISES("UnknownProperty", ValueMeta(noProperty)),
+        RAISES("UnknownProperty", Value::createPrimitiveValue(noProperty, std::u16string(u"text"))),
+        RAISES("UnknownProperty", Value::createElementValue(noProperty, a)),
+        RAISES("UnknownProperty", Value::createElementValue(noProperty, Fault())),
+        RAISES("CannotCastIncompatibleTypes", Value::createPrimitiveValue(noType, std::u16string(u"text"))),
+        RAISES("CannotCastIncompatibleTypes", Value::createPrimitiveValue(noType, TORVIK)),
+        RAISES("CannotCastIncompatibleTypes", Value::createPrimitiveValues(noType, Domains{})),
+        RAISES("CannotCastIncompatibleTypes", Value::combine<Domains>(noType, {})),
     };
 #undef RAISES
     for (const Row& row : rows) EXPECT_EQ(row.outcome(), row.expected) << row.call;
