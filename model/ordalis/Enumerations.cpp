@@ -4,21 +4,17 @@
 
 namespace ordalis::metamodel {
 
-using qd::zero::AbstractOwnedCollection;
-using qd::zero::ModelElement;
-using qd::zero::meta::Enum;
-using qd::zero::meta::Property;
-using qd::zero::meta::PropertySerializerRegistry;
+template std::unique_ptr<qd::zero::AbstractOwnedCollection> createPrimitiveCollectionFor<DomainType>(
+    const qd::zero::ModelElement&, const qd::zero::meta::Property&);
+template std::unique_ptr<qd::zero::AbstractOwnedCollection> createPrimitiveCollectionFor<RelOp>(
+    const qd::zero::ModelElement&, const qd::zero::meta::Property&);
+template std::unique_ptr<qd::zero::AbstractOwnedCollection> createPrimitiveCollectionFor<TriggerType>(
+    const qd::zero::ModelElement&, const qd::zero::meta::Property&);
 
-template std::unique_ptr<AbstractOwnedCollection> createPrimitiveCollectionFor<DomainType>(const ModelElement&,
-                                                                                           const Property&);
-template std::unique_ptr<AbstractOwnedCollection> createPrimitiveCollectionFor<RelOp>(const ModelElement&,
-                                                                                      const Property&);
-template std::unique_ptr<AbstractOwnedCollection> createPrimitiveCollectionFor<TriggerType>(const ModelElement&,
-                                                                                            const Property&);
-
-template void registerSerializersFor<DomainType>(PropertySerializerRegistry&, const Enum&);
-template void registerSerializersFor<RelOp>(PropertySerializerRegistry&, const Enum&);
-template void registerSerializersFor<TriggerType>(PropertySerializerRegistry&, const Enum&);
+template void registerSerializersFor<DomainType>(qd::zero::meta::PropertySerializerRegistry&,
+                                                 const qd::zero::meta::Enum&);
+template void registerSerializersFor<RelOp>(qd::zero::meta::PropertySerializerRegistry&, const qd::zero::meta::Enum&);
+template void registerSerializersFor<TriggerType>(qd::zero::meta::PropertySerializerRegistry&,
+                                                  const qd::zero::meta::Enum&);
 
 }  // namespace ordalis::metamodel

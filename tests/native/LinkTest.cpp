@@ -145,7 +145,7 @@ TEST_F(Lifetime, DestroyingAnOwnerDestroysItsTreeAndEndsItsReferences) {
 }
 
 TEST_F(Lifetime, ADestroyedElementTakesNoWriteOfAnyKindAndNobodyHearsOfIt) {
-    const Trigger spare = make<Trigger>(model);
+    const auto spare = make<Trigger>(model);
     a->destroy();
     right->destroy();
     const meta::Property& probability = handles().m_Fault_probability;
