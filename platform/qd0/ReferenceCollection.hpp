@@ -55,8 +55,8 @@ public:
     /// The property of the elements that points back at the owner, or an empty handle.
     const meta::Property& getOpposite() const noexcept { return m_opposite; }
 
-    /// Raises unless the owner may hold the element: `CannotModifyProxy` if the owner is a proxy, and what
-    /// `ModelElement::Impl::checkCompatibleModel` raises.
+    /// Raises unless the owner may hold the element: what `ModelElement::Impl::refuseChange` raises for the owner, then
+    /// what `ModelElement::Impl::checkCompatibleModel` raises.
     void checkCompatibleModel(const ModelElement::Impl* element) const;
 
     /// The element that a proxy stands for, or the proxy. Peeking leaves that element as it is; resolving in a
