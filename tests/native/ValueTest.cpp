@@ -1,5 +1,4 @@
 #include <cmath>
-#include <functional>
 
 #include <boost/lexical_cast.hpp>
 
@@ -132,38 +131,23 @@ TEST_F(EmptyHandles, AreRefusedOrAnsweredWithNullWhereverTheCallerGivesOne) {
     const Model metamodel = Model::create();
     const auto property = createElement<meta::Property>(metamodel, kFresh, u"p", ValueFlags::SINGLE, false);
 
-    // What each call does: the key of the message that it raises, or "null" for a null answer.
-    struct Row {
-        const char* call;
-        std::function<std::string()> outcome;
-        const char* expected;
-    };
-    const auto raising = [](const char* key, const char* call, std::function<void()> work) {
-        return Row{call, [work = std::move(work)] { return errorOf(work); }, key};
-    };
-#define RAISES(key, ...) raising(key, #__VA_ARGS__, [&] { static_cast<void>(__VA_ARGS__); })
-    const Row rows[] = {
-        {"getPropertySerializer", [&] { return serializers->getPropertySerializer(noType, "") ? "found" : "null"; },
-         "null"},
-        RAISES("InvalidValue", serializers->registerPropertySerializer(noType, {}, "")),
-        RAISES("InvalidValue", registry->registerType(noType, nullptr, nullptr)),
-        RAISES("InvalidValue", registry->registerTypeNames(noType, "", "Any", "")),
-        RAISES("InvalidValue", meta::AbstractMetaPackage::setPropertyIndex(noProperty, 1)),
-        RAISES("InvalidValue", meta::AbstractMetaPackage::registerRootPackage(meta::Package())),
-        RAISES("InvalidValue", property->setOwningType(meta::Class())),
-        RAISES("CannotAddIncompatibleTypes", Fault::metaClass()->refuseAs(noType)),
-        RAISES("UnknownProperty", Fault::metaClass()->createCollection(left, noProperty)),
-        RAISES("UnknownProperty", ValueMeta(noProperty)),
-        RAISES("UnknownProperty", Value::createPrimitiveValue(noProperty, std::u16string(u"text"))),
-        RAISES("UnknownProperty", Value::createElementValue(noProperty, a)),
-        RAISES("UnknownProperty", Value::createElementValue(noProperty, Fault())),
-        RAISES("CannotCastIncompatibleTypes", Value::createPrimitiveValue(noType, std::u16string(u"text"))),
-        RAISES("CannotCastIncompatibleTypes", Value::createPrimitiveValue(noType, TORVIK)),
-        RAISES("CannotCastIncompatibleTypes", Value::createPrimitiveValues(noType, Domains{})),
-        RAISES("CannotCastIncompatibleTypes", Value::combine<Domains>(noType, {})),
-    };
-#undef RAISES
-    for (const Row& row : rows) EXPECT_EQ(row.outcome(), row.expected) << row.call;
+    EXPECT_EQ(serializers->getPropertySerializer(noType, ""), nullptr);
+    EXPECT_RAISES("InvalidValue", serializers->registerPropertySerializer(noType, {}, ""));
+    EXPECT_RAISES("InvalidValue", registry->registerType(noType, nullptr, nullptr));
+    EXPECT_RAISES("InvalidValue", registry->registerTypeNames(noType, "", "Any", ""));
+    EXPECT_RAISES("InvalidValue", meta::AbstractMetaPackage::setPropertyIndex(noProperty, 1));
+    EXPECT_RAISES("InvalidValue", meta::AbstractMetaPackage::registerRootPackage(meta::Package()));
+    EXPECT_RAISES("InvalidValue", property->setOwningType(meta::Class()));
+    EXPECT_RAISES("CannotAddIncompatibleTypes", Fault::metaClass()->refuseAs(noType));
+    EXPECT_RAISES("UnknownProperty", Fault::metaClass()->createCollection(left, noProperty));
+    EXPECT_RAISES("UnknownProperty", ValueMeta(noProperty));
+    EXPECT_RAISES("UnknownProperty", Value::createPrimitiveValue(noProperty, std::u16string(u"text")));
+    EXPECT_RAISES("UnknownProperty", Value::createElementValue(noProperty, a));
+    EXPECT_RAISES("UnknownProperty", Value::createElementValue(noProperty, Fault()));
+    EXPECT_RAISES("CannotCastIncompatibleTypes", Value::createPrimitiveValue(noType, std::u16string(u"text")));
+    EXPECT_RAISES("CannotCastIncompatibleTypes", Value::createPrimitiveValue(noType, TORVIK));
+    EXPECT_RAISES("CannotCastIncompatibleTypes", Value::createPrimitiveValues(noType, Domains{}));
+    EXPECT_RAISES("CannotCastIncompatibleTypes", Value::combine<Domains>(noType, {}));
 }
 
 // Serializers
